@@ -2,6 +2,9 @@
 // test services for each test.
 #include "tests/support/testservices.h"
 #include "tests/support/testhooks.h"
+#include "tests/support/ui.h"
+#include "platform/pictures.h"
+#include "platform/window.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -19,6 +22,11 @@ class FreshServices : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         runHooks(HookTime::AfterTest);
+        // Every test starts with no window open and nothing pending.
+        closeAllWindows();
+        clearPendingRequests();
+        clearPictureCache();
+        settle();
         setServices(nullptr);
         delete g_ts;
         g_ts = nullptr;

@@ -1,0 +1,251 @@
+#include "testwindow.h"
+#include "tests/support/testservices.h"
+#include "tests/support/ui.h"
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vx;
+using vx::test::settle;
+
+TEST(WindowRegister, InstanceBuildsOnceAndRunsOpenEventsInOrder)
+{
+    EXPECT_EQ(TestWindow::existing(), nullptr);
+    TestWindow* w = TestWindow::instance();
+    EXPECT_EQ(TestWindow::instance(), w);
+    EXPECT_EQ(TestWindow::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->log, QStringList({"Field open", "window open"}));
+}
+
+TEST(WindowRegister, ClosedWindowIsGoneAndTheNextOneIsFresh)
+{
+    TestWindow* w = TestWindow::instance();
+    w->Field->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(w->Close());
+    EXPECT_TRUE(w->log.contains("window close"));
+    EXPECT_EQ(TestWindow::existing(), nullptr); // gone at once, before deletion
+    settle();
+    TestWindow* again = TestWindow::instance();
+    EXPECT_EQ(again->Field->text(), QString());
+}
+
+TEST(WindowRegister, HiddenLayoutStaysHiddenAndVetoKeepsItOpen)
+{
+    HiddenWindow* h = HiddenWindow::instance();
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_EQ(HiddenWindow::instance(), h);
+    EXPECT_FALSE(h->isVisible());
+    h->veto = true;
+    EXPECT_FALSE(h->Close());
+    EXPECT_EQ(HiddenWindow::existing(), h);
+}
+
+TEST(WindowRegister, PendingClassRecordsTheRequestAndOpensNothing)
+{
+    const auto before = WindowRegister::all().size();
+    requestPending(QStringLiteral("Guide1"));
+    EXPECT_EQ(pendingRequests(), QStringList({"Guide1"}));
+    EXPECT_EQ(WindowRegister::all().size(), before);
+}
+
+TEST(WindowRegister, QuitAsksHiddenWindowsAndStopsAtAVeto)
+{
+    TestWindow::instance();
+    HiddenWindow* h = HiddenWindow::instance();
+    h->veto = true;
+    EXPECT_FALSE(quitApplication());
+    EXPECT_TRUE(test::ts().quitCodes.isEmpty());
+    EXPECT_NE(TestWindow::existing(), nullptr);
+    h->veto = false;
+    EXPECT_TRUE(quitApplication());
+    EXPECT_EQ(test::ts().quitCodes, QList<int>({0}));
+    EXPECT_EQ(TestWindow::existing(), nullptr);
+}
+
+TEST(Controls, PushRunsTheActionEvenHiddenOrDisabled)
+{
+    TestWindow* w = TestWindow::instance();
+    w->OKButton->setVisible(false);
+    w->OKButton->setEnabled(false);
+    w->OKButton->Push();
+    EXPECT_EQ(w->log.count("OK"), 1);
+    EXPECT_FALSE(w->OKButton->visible());
+}
+
+TEST(Controls, VisibleIsTheControlsOwnFlag)
+{
+    HiddenWindow* h = HiddenWindow::instance();
+    auto* t = h->ctl<StaticText>(QStringLiteral("T"));
+    EXPECT_TRUE(t->visible()); // its window is hidden, the flag is not
+    t->setVisible(false);
+    EXPECT_FALSE(t->visible());
+}
+
+TEST(Controls, ClickOnDisabledButtonDoesNothing)
+{
+    TestWindow* w = TestWindow::instance();
+    w->OKButton->setEnabled(false);
+    test::click(w->OKButton);
+    EXPECT_EQ(w->log.count("OK"), 0);
+    w->OKButton->setEnabled(true);
+    test::click(w->OKButton);
+    EXPECT_EQ(w->log.count("OK"), 1);
+}
+
+TEST(Keys, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    TestWindow* w = TestWindow::instance();
+    test::press(w->Field, Qt::Key_Return);
+    test::press(w->Field, Qt::Key_Escape);
+    EXPECT_EQ(w->log.mid(2), QStringList({"OK", "Cancel"}));
+    // A hidden default button is not pressed.
+    w->OKButton->setVisible(false);
+    test::press(w->Field, Qt::Key_Enter);
+    EXPECT_EQ(w->log.count("OK"), 1);
+}
+
+TEST(Keys, KeyDownSeesTheKeyCodesAndCanSwallow)
+{
+    TestWindow* w = TestWindow::instance();
+    QStringList seen;
+    w->Field->KeyDown = [&](const QString& k) {
+        seen << QString::number(k[0].unicode());
+        return k == QStringLiteral("z");
+    };
+    struct { int key; int code; } keys[] = {
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9}, {Qt::Key_Return, 13}, {Qt::Key_Enter, 3},
+        {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31},
+        {Qt::Key_Delete, 127}, {Qt::Key_Escape, 27},
+    };
+    for (auto& k : keys) {
+        seen.clear();
+        test::press(w->Field, k.key);
+        EXPECT_EQ(seen, QStringList({QString::number(k.code)})) << k.key;
+    }
+    w->Field->setFocus();
+    test::type(w->Field, QStringLiteral("azb"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("ab"));
+}
+
+TEST(Keys, LimitAppliesToTypingOnlyAndTextChangeToEveryWrite)
+{
+    TestWindow* w = TestWindow::instance();
+    int changes = 0;
+    w->Field->TextChange = [&] { ++changes; };
+    test::type(w->Field, QStringLiteral("1234567"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("12345"));
+    EXPECT_EQ(changes, 5);
+    w->Field->setText(QStringLiteral("123456789"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("123456789"));
+    EXPECT_EQ(changes, 6);
+    // Typing over a selection counts what it replaces.
+    w->Field->setText(QStringLiteral("1234"));
+    w->Field->setSelStart(0);
+    w->Field->setSelLength(2);
+    test::type(w->Field, QStringLiteral("ab"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("ab34"));
+}
+
+TEST(Keys, HandlerMayRewriteItsOwnFieldAndTheCaretEndsUpAtTheEnd)
+{
+    TestWindow* w = TestWindow::instance();
+    w->Field->TextChange = [&] {
+        if (w->Field->text().startsWith(QLatin1Char('0'))) w->Field->setText(w->Field->text().mid(1));
+    };
+    test::type(w->Field, QStringLiteral("007"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("7"));
+    w->Field->setText(QStringLiteral("0012"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->Field->selStart(), 2);
+}
+
+TEST(Keys, NoPasteIntoFields)
+{
+    TestWindow* w = TestWindow::instance();
+    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    test::press(w->Field, Qt::Key_V, Qt::ControlModifier);
+    test::press(w->Field, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(w->Field->text(), QString());
+    EXPECT_EQ(w->Field->widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST(Selection, StartPastTheEndLeavesTheCaretAtTheEnd)
+{
+    TestWindow* w = TestWindow::instance();
+    w->Field->setText(QStringLiteral("abc"));
+    w->Field->setSelStart(10);
+    EXPECT_EQ(w->Field->selStart(), 3);
+    EXPECT_EQ(w->Field->selLength(), 0);
+    w->Field->setSelStart(1);
+    w->Field->setSelLength(1);
+    EXPECT_EQ(w->Field->selText(), QStringLiteral("b"));
+    w->Field->setSelText(QStringLiteral("XY"));
+    EXPECT_EQ(w->Field->text(), QStringLiteral("aXYc"));
+}
+
+TEST(Colours, ReadBackExactlyAsSet)
+{
+    TestWindow* w = TestWindow::instance();
+    w->Field->setTextColor(QColor(255, 112, 214));
+    w->Field->setBackColor(QColor(186, 255, 125));
+    w->Label->setTextColor(QColor(23, 33, 204));
+    EXPECT_EQ(w->Field->textColor(), QColor(255, 112, 214));
+    EXPECT_EQ(w->Field->backColor(), QColor(186, 255, 125));
+    EXPECT_EQ(w->Label->textColor(), QColor(23, 33, 204));
+}
+
+TEST(Pointer, PassiveTextsLetThePointerThroughAndDisabledButtonsStillHearIt)
+{
+    TestWindow* w = TestWindow::instance();
+    w->log.clear();
+    // (20, 20) lies under the passive Label and on the disabled HintButton.
+    test::hover(w, 20, 20);
+    EXPECT_EQ(w->hovered(), w->HintButton);
+    test::hover(w, 160, 40); // HoverLabel, below Label's box
+    test::hover(w, 290, 190); // nothing
+    EXPECT_EQ(w->log, QStringList({"enter Hint", "exit Hint", "enter HoverLabel", "exit HoverLabel"}));
+    EXPECT_TRUE(w->Label->widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(Pointer, HiddenControlsGetNoPointerEvents)
+{
+    TestWindow* w = TestWindow::instance();
+    w->HintButton->setVisible(false);
+    w->log.clear();
+    test::hover(w, 20, 20);
+    EXPECT_EQ(w->hovered(), nullptr);
+    EXPECT_TRUE(w->log.isEmpty());
+}
+
+TEST(Controls, RadioActionOnlyOnClickAndTheGroupStaysExclusive)
+{
+    TestWindow* w = TestWindow::instance();
+    w->Radio2->setValue(true);
+    EXPECT_TRUE(w->log.filter("Radio1").isEmpty());
+    test::click(w->Radio1);
+    EXPECT_TRUE(w->Radio1->value());
+    EXPECT_FALSE(w->Radio2->value());
+    test::click(w->Radio1); // a chosen button stays chosen
+    EXPECT_TRUE(w->Radio1->value());
+    EXPECT_EQ(w->log.count("Radio1"), 2);
+}
+
+TEST(Controls, PopupChangeFiresOnCodeChangesOnly)
+{
+    TestWindow* w = TestWindow::instance();
+    w->log.clear();
+    w->Popup->setListIndex(1);
+    w->Popup->setListIndex(1);
+    EXPECT_EQ(w->log, QStringList({"Change 1"}));
+    EXPECT_EQ(w->Popup->text(), QStringLiteral("Two"));
+}
+
+TEST(StaticTexts, KeepBlanksBreakAtCarriageReturnsAndWrapInTheirWidth)
+{
+    TestWindow* w = TestWindow::instance();
+    EXPECT_EQ(w->Label->drawnLines(), QStringList({"a  b"}));
+    w->Label->setText(QStringLiteral("one\rtwo"));
+    EXPECT_EQ(w->Label->text(), QStringLiteral("one\rtwo"));
+    EXPECT_EQ(w->Label->drawnLines(), QStringList({"one", "two"}));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Driving windows as a pupil would: pointing, clicking and typing.
+#include "platform/window.h"
+#include <QString>
+
+namespace vx::test {
+
+// Moves the pointer to (x, y) of the window's content area.
+void hover(Window* w, int x, int y);
+// Moves the pointer onto the middle of a control.
+void hoverOver(Control* c);
+void click(Control* c);
+// Types text into a field, key by key, as the pupil would.
+void type(EditField* f, const QString& text);
+void press(EditField* f, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Lets queued events and deferred deletions run.
+void settle();
+
+} // namespace vx::test
