@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent*) override { w_->paintContent(this); }
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (!w_->isClosed() && w_->Event_MouseDown) w_->Event_MouseDown(int(e->position().x()), int(e->position().y()));
+        if (!w_->isClosed() && w_->onMouseDown) w_->onMouseDown(int(e->position().x()), int(e->position().y()));
     }
 
 private:
@@ -154,7 +154,7 @@ void Window::construct()
     for (const auto& c : controls_) c->updateMouseTransparency();
     for (const auto& c : controls_)
         if (c->Open && !closed_) c->Open();
-    if (Event_Open && !closed_) Event_Open();
+    if (onOpen && !closed_) onOpen();
     constructing_ = false;
     if (closed_) return;
     place();
@@ -190,7 +190,7 @@ void Window::Hide() { hide(); }
 bool Window::Close()
 {
     if (closed_) return true;
-    if (Event_CancelClose && Event_CancelClose(false)) return false;
+    if (onCancelClose && onCancelClose(false)) return false;
     closeNow();
     return true;
 }
@@ -200,7 +200,7 @@ void Window::closeNow()
     if (closed_) return;
     for (const auto& c : controls_)
         if (c->Close) c->Close();
-    if (Event_Close) Event_Close();
+    if (onClose) onClose();
     closed_ = true;
     WindowRegister::remove(this);
     hovered_ = nullptr;
@@ -221,9 +221,9 @@ void Window::paintContent(QWidget* on)
     if (backColor_.isValid()) p.fillRect(on->rect(), backColor_);
     if (!def_.backdrop.isEmpty())
         if (const QImage* img = Picture(def_.backdrop)) p.drawImage(0, 0, *img);
-    if (Event_Paint && !closed_) {
+    if (onPaint && !closed_) {
         PainterGraphics g(&p);
-        Event_Paint(g);
+        onPaint(g);
     }
 }
 
@@ -330,9 +330,9 @@ void Window::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || closed_ || constructing_) return;
     if (isActiveWindow()) {
-        if (Event_Activate) Event_Activate();
-    } else if (Event_Deactivate) {
-        Event_Deactivate();
+        if (onActivate) onActivate();
+    } else if (onDeactivate) {
+        onDeactivate();
     }
 }
 
@@ -368,7 +368,7 @@ bool quitApplication()
 {
     const std::vector<Window*> wins = WindowRegister::all();
     for (auto it = wins.rbegin(); it != wins.rend(); ++it)
-        if ((*it)->Event_CancelClose && (*it)->Event_CancelClose(true)) return false;
+        if ((*it)->onCancelClose && (*it)->onCancelClose(true)) return false;
     closeAllWindows();
     services().quit(0);
     return true;

@@ -32,6 +32,8 @@ public:
         return c;
     }
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // Binds a typed member to its control: grab(OKButton, "OKButton").
+    template <class T> void grab(T*& member, const QString& name, int index = -1) const { member = ctl<T>(name, index); }
 
     void Show();
     void Hide();
@@ -59,14 +61,14 @@ public:
     void clearFocus();
     EditField* focusedField() const;
 
-    // Window events.
-    std::function<void()> Event_Open;
-    std::function<void()> Event_Close;
-    std::function<bool(bool appQuitting)> Event_CancelClose;
-    std::function<void()> Event_Activate;
-    std::function<void()> Event_Deactivate;
-    std::function<void(Graphics&)> Event_Paint;
-    std::function<bool(int x, int y)> Event_MouseDown;
+    // Window events; a window class points them at its Event_ methods.
+    std::function<void()> onOpen;
+    std::function<void()> onClose;
+    std::function<bool(bool appQuitting)> onCancelClose;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void(Graphics&)> onPaint;
+    std::function<bool(int x, int y)> onMouseDown;
 
     // Hover: the control the pointer rests on, and moving it (content coordinates).
     Control* hovered() const { return hovered_; }
@@ -76,7 +78,7 @@ public:
 
     // Called by a control whose visibility changed, so children follow.
     void controlVisibilityChanged(Control* c);
-    // Drawing of the content area (backdrop, colour, Event_Paint), then passive controls.
+    // Drawing of the content area (backdrop, colour, onPaint), then passive controls.
     void paintContent(QWidget* on);
 
 protected:

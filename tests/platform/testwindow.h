@@ -54,8 +54,8 @@ protected:
         Field->Open = [this] { log << QStringLiteral("Field open"); };
         Radio1->Action = [this] { log << QStringLiteral("Radio1"); };
         Popup->Change = [this] { log << QStringLiteral("Change %1").arg(Popup->listIndex()); };
-        Event_Open = [this] { log << QStringLiteral("window open"); };
-        Event_Close = [this] { log << QStringLiteral("window close"); };
+        onOpen = [this] { log << QStringLiteral("window open"); };
+        onClose = [this] { log << QStringLiteral("window close"); };
     }
 };
 
@@ -70,6 +70,6 @@ protected:
         vx::WindowDef d{QStringLiteral("Hidden"), 100, 100};
         d.visible = false;
         build(d, {vx::text(QStringLiteral("T"), 0, 0, 50, 20, QStringLiteral("x"))});
-        Event_CancelClose = [this](bool) { return veto; };
+        onCancelClose = [this](bool) { return veto; };
     }
 };
