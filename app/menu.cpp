@@ -35,6 +35,7 @@ vx::MenuBar* Menu::instance()
     static vx::MenuBar* bar = nullptr;
     if (!bar) {
         bar = new vx::MenuBar(table());
+        bar->setQuitItem(QStringLiteral("FileQuit"));
         vx::MenuBar::setCurrent(bar);
     }
     return bar;

@@ -106,6 +106,7 @@ struct WindowDef {
     bool menuBar = false;        // carries the application's menu bar
     bool visible = true;         // shown when created
     bool closeBox = true;
+    bool minimiseBox = false;
 };
 
 } // namespace vx

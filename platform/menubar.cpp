@@ -1,4 +1,5 @@
 #include "platform/menubar.h"
+#include "platform/window.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,7 +40,8 @@ MenuBar::MenuBar(const std::vector<MenuDef>& rows) : rows_(rows)
         const QString name = r.name;
         QObject::connect(a, &QAction::triggered, this, [this, name] {
             auto it = handlers_.find(name);
-            if (it != handlers_.end() && it->second) it->second();
+            const bool handled = it != handlers_.end() && it->second && it->second();
+            if (!handled && name == quitItem_) quitApplication();
         });
         actions_[r.name] = a;
     }

@@ -39,8 +39,11 @@ public:
     bool itemEnabled(const QString& name) const;
     void setItemEnabled(const QString& name, bool enabled);
 
-    // Handler of the item of that name; its result is the original's "handled".
+    // Handler of the item of that name; true when it handled the command.
     void bind(const QString& name, std::function<bool()> handler);
+    // The standard quit item: when its handler leaves the command unhandled,
+    // the application quit follows (asking every window's close veto).
+    void setQuitItem(const QString& name) { quitItem_ = name; }
     // Runs before a menu shows and before a shortcut acts.
     std::function<void()> EnableMenuItems;
     // Resets every item to its automatic state, then asks the program.
@@ -59,6 +62,7 @@ private:
     std::map<QString, QMenu*> menus_;
     std::map<QString, std::function<bool()>> handlers_;
     std::vector<QMenu*> order_;
+    QString quitItem_;
 };
 
 } // namespace vx

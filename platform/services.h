@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program asks of the machine goes through here, so tests can
 // replace it: random draws, the clock, the beep, the printer, quitting.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -29,7 +30,8 @@ public:
     virtual double rnd() = 0;
     // Sixtieths of a second since the system started; never 0 while running.
     virtual qint64 ticks() = 0;
-    // Today's date as a short date text.
+    // Today's date, and as a short date text.
+    virtual QDate today() = 0;
     virtual QString shortDate() = 0;
     virtual void beep() = 0;
     // The locale's decimal separator.

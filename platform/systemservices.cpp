@@ -24,7 +24,8 @@ public:
         const auto since = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
         return since * 60 / 1000 + 1; // never 0
     }
-    QString shortDate() override { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+    QDate today() override { return QDate::currentDate(); }
+    QString shortDate() override { return QLocale::system().toString(today(), QLocale::ShortFormat); }
     void beep() override { QApplication::beep(); }
     QString decimalSeparator() override { return QLocale::system().decimalPoint(); }
     QStringList fontFamilies() override { return QFontDatabase::families(); }

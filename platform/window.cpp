@@ -119,7 +119,8 @@ void Window::build(const WindowDef& def, const std::vector<ControlDef>& table)
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::ApplicationModal);
     } else {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | (def.minimiseBox ? Qt::WindowMinimizeButtonHint : Qt::WindowType(0))
                        | (def.closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
     }
     setBackColor(def.backColor);

@@ -7,6 +7,11 @@
 #include <deque>
 #include <random>
 
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace vx::test {
 
 class TestServices : public Services {
@@ -19,6 +24,7 @@ public:
     void script(std::initializer_list<double> values) { draws.insert(draws.end(), values); }
 
     qint64 tickCount = 600;      // 10 s after start
+    QDate day = QDate(2026, 12, 13);
     QString date = QStringLiteral("13/12/2026");
     QString decimalSep = QStringLiteral(".");
     QStringList families = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
@@ -43,6 +49,7 @@ public:
 
     double rnd() override;
     qint64 ticks() override { return tickCount; }
+    QDate today() override { return day; }
     QString shortDate() override { return date; }
     void beep() override { ++beeps; }
     QString decimalSeparator() override { return decimalSep; }

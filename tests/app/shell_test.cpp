@@ -1,0 +1,219 @@
+// Start-up, the menu bar, its enabling and relay, and the quit confirmations.
+#include "app/app.h"
+#include "app/menu.h"
+#include "app/quitdialogs.h"
+#include "app/window1.h"
+#include "engine/module1.h"
+#include "tests/support/testservices.h"
+#include "tests/support/ui.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+namespace {
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1.reset();
+        _Startup();
+        w = Window1::existing();
+        ASSERT_NE(w, nullptr);
+    }
+    MenuBar* bar() { return App::instance()->MenuBar; }
+    QStringList enabledItems()
+    {
+        bar()->runEnabling();
+        QStringList on;
+        for (const MenuDef& r : bar()->rows())
+            if (r.type == MenuDef::Item && bar()->itemEnabled(r.name)) on << r.name;
+        on.sort();
+        return on;
+    }
+    Window1* w = nullptr;
+};
+
+const QStringList kAlways = {"FilePageSetup", "FileQuit", "Info", "ProgHelp", "AppleAbout"};
+
+} // namespace
+
+TEST_F(Shell, StartOpensOnlyThePracticeWindowWithTheMenuBar)
+{
+    const auto open = WindowRegister::all();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], w);
+    EXPECT_TRUE(w->isVisible());
+    auto* menuBar = w->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    QStringList titles;
+    for (QAction* a : menuBar->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"File", "Activity", "Help"}));
+    EXPECT_TRUE(pendingRequests().isEmpty());
+}
+
+TEST_F(Shell, MenuItemsInOrderWithTheirShortcuts)
+{
+    struct Row { const char* menu; const char* text; const char* shortcut; };
+    const Row rows[] = {
+        {"UntitledMenu2", "Page Setup...", ""}, {"UntitledMenu2", "Print...", "Ctrl+P"}, {"UntitledMenu2", "Quit", "Ctrl+Q"},
+        {"Activity", "Info...", "Ctrl+I"}, {"Activity", "", ""}, {"Activity", "Vuror Iz (Tutorial)...", "Ctrl+T"},
+        {"Activity", "", ""}, {"Activity", "Guide Me...", "Ctrl+G"}, {"Activity", "Help Me...", "Ctrl+H"},
+        {"Activity", "Continue (Next Sum)", "Ctrl+N"},
+        {"HelpMenu", "Vantorix Help...", "Ctrl+?"}, {"HelpMenu", "About Vantorix...", ""},
+    };
+    QStringList expected, actual;
+    for (const Row& r : rows) expected << QStringLiteral("%1|%2|%3").arg(r.menu, r.text, r.shortcut);
+    for (const char* m : {"UntitledMenu2", "Activity", "HelpMenu"})
+        for (QAction* a : bar()->menu(QString::fromLatin1(m))->actions())
+            actual << QStringLiteral("%1|%2|%3").arg(m, a->isSeparator() ? QString() : a->text(), a->shortcut().toString());
+    EXPECT_EQ(actual, expected);
+    // "Cmd+?" also answers Ctrl+Shift+/.
+    EXPECT_TRUE(bar()->action("ProgHelp")->shortcuts().contains(QKeySequence("Ctrl+Shift+/")));
+}
+
+TEST_F(Shell, EnabledItemsFollowThePracticeWindow)
+{
+    auto items = [](QStringList l) { l.sort(); return l; };
+    EXPECT_EQ(enabledItems(), items(QStringList(kAlways) << "Teach")) << "before the first sum";
+
+    // A generated sum waits for its answer.
+    Module1.N = 1;
+    w->HelpButton->setCaption("Help Me");
+    w->OKButton->setVisible(true);
+    w->GuideButton->setEnabled(true);
+    EXPECT_EQ(enabledItems(), items(QStringList(kAlways) << "Guide" << "Help"));
+
+    // Marked: OK hidden, Continue shown, Guide Me off.
+    w->OKButton->setVisible(false);
+    w->GuideButton->setEnabled(false);
+    w->ContinueButton->setVisible(true);
+    EXPECT_EQ(enabledItems(), items(QStringList(kAlways) << "FilePrint" << "Help" << "Cont"));
+
+    // A keyed equation is being entered: there is nothing to print yet.
+    w->ContinueButton->setVisible(false);
+    w->EqButton->setVisible(true);
+    w->HelpButton->setEnabled(false);
+    EXPECT_EQ(enabledItems(), items(kAlways));
+}
+
+TEST_F(Shell, TutorialItemNeedsTheVisiblePracticeWindow)
+{
+    w->Hide(); // as during a two-player contest
+    EXPECT_FALSE(enabledItems().contains("Teach"));
+    EXPECT_EQ(WindowRegister::find("Window2"), nullptr); // the enabling pass builds nothing
+}
+
+TEST_F(Shell, MenuItemsPressTheirButtons)
+{
+    QStringList pressed;
+    for (auto* b : {w->InfoButton, w->HelpButton, w->GuideButton, w->ContinueButton})
+        b->Action = [&pressed, b] { pressed << b->name(); };
+    Module1.N = 1;
+    w->GuideButton->setEnabled(true);
+    w->ContinueButton->setVisible(true);
+    for (const char* item : {"Info", "Teach", "Guide", "Cont"}) bar()->choose(item);
+    EXPECT_EQ(pressed, QStringList({"InfoButton", "HelpButton", "GuideButton", "ContinueButton"}));
+}
+
+TEST_F(Shell, PrintPressesThePrintButtonAndLeavesItDisabled)
+{
+    bool enabledDuringPush = false;
+    w->PrintButton->Action = [&] { enabledDuringPush = w->PrintButton->enabled(); };
+    Module1.N = 1;
+    EXPECT_TRUE(bar()->choose("FilePrint"));
+    EXPECT_TRUE(enabledDuringPush);
+    EXPECT_FALSE(w->PrintButton->enabled());
+}
+
+TEST_F(Shell, PageSetupKeepsTheLastConfirmedSetupOnly)
+{
+    auto& s = test::ts();
+    s.pageSetupAnswer = QStringLiteral("first");
+    bar()->choose("FilePageSetup");
+    s.pageSetupAnswer = QStringLiteral("second");
+    bar()->choose("FilePageSetup");
+    s.pageSetupAnswer.reset();
+    bar()->choose("FilePageSetup");
+    EXPECT_EQ(Module1.PageSetup, QStringLiteral("second"));
+    EXPECT_EQ(s.pageSetupAsked, QStringList({"", "", ""})); // fresh defaults each time
+}
+
+TEST_F(Shell, CloseBeforeTheFirstSumAsksWithoutTheReminder)
+{
+    EXPECT_FALSE(w->Close());
+    EXPECT_EQ(test::ts().beeps, 1);
+    auto* d = QuitDialogBox2::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->StaticText1->visible());
+    d->DonQuitButton->Push();
+    EXPECT_EQ(QuitDialogBox2::existing(), nullptr);
+    EXPECT_EQ(Window1::existing(), w);
+}
+
+TEST_F(Shell, FileQuitDuringAnUnprintedRunAsksWithTheReminder)
+{
+    Module1.N = 3;
+    bar()->choose("FileQuit");
+    auto* d = QuitDialogBox2::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->StaticText1->visible());
+    EXPECT_TRUE(test::ts().quitCodes.isEmpty());
+    EXPECT_EQ(QuitDialogBox::existing(), nullptr);
+}
+
+TEST_F(Shell, QuitButtonChoosesTheDialogByWhetherTheRunWasPrinted)
+{
+    struct Case { int flag2; int n; bool plain; bool reminder; bool continueAfter; };
+    const Case cases[] = {
+        {0, 5, true, true, true},     // unprinted: the plain dialog, Don't Quit shows Continue
+        {0, 200, true, true, false},  // at the last sum Continue stays hidden
+        {1, 5, false, false, false},  // printed: the second dialog without the reminder
+    };
+    for (const Case& c : cases) {
+        Module1.flag2 = c.flag2;
+        Module1.N = c.n;
+        Module1.MaxNo = 200;
+        w->ContinueButton->setVisible(false);
+        w->QuitButton->Push();
+        Window* dialog = c.plain ? static_cast<Window*>(QuitDialogBox::existing()) : QuitDialogBox2::existing();
+        ASSERT_NE(dialog, nullptr) << c.n;
+        EXPECT_EQ(dialog->ctl<StaticText>("StaticText1")->visible(), c.reminder);
+        dialog->ctl<PushButton>("DonQuitButton")->Push();
+        EXPECT_EQ(w->ContinueButton->visible(), c.continueAfter) << c.n;
+        if (c.plain) {
+            EXPECT_TRUE(w->PrintButton->visible());
+            EXPECT_TRUE(w->QuitButton->visible());
+        }
+        test::settle();
+    }
+    EXPECT_EQ(test::ts().beeps, 3);
+}
+
+TEST_F(Shell, EscapeInADialogIsDontQuitAndReturnDoesNothing)
+{
+    Module1.N = 1;
+    w->QuitButton->Push();
+    auto* d = QuitDialogBox::existing();
+    ASSERT_NE(d, nullptr);
+    QTest::keyClick(d, Qt::Key_Return);
+    EXPECT_EQ(QuitDialogBox::existing(), d);
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_EQ(QuitDialogBox::existing(), nullptr);
+}
+
+TEST_F(Shell, QuitEndsTheProgramWithoutAskingAgain)
+{
+    Module1.N = 2;
+    w->QuitButton->Push();
+    const int beeps = test::ts().beeps;
+    QuitDialogBox::existing()->Quit1->Push();
+    EXPECT_EQ(Module1.switch_, 1);
+    EXPECT_EQ(test::ts().quitCodes, QList<int>({0}));
+    EXPECT_EQ(test::ts().beeps, beeps);
+    EXPECT_EQ(Window1::existing(), nullptr);
+}
