@@ -1,6 +1,7 @@
 #include "testwindow.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
+#include <QAccessible>
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -248,4 +249,19 @@ TEST(StaticTexts, KeepBlanksBreakAtCarriageReturnsAndWrapInTheirWidth)
     w->Label->setText(QStringLiteral("one\rtwo"));
     EXPECT_EQ(w->Label->text(), QStringLiteral("one\rtwo"));
     EXPECT_EQ(w->Label->drawnLines(), QStringList({"one", "two"}));
+}
+
+TEST(Accessibility, ControlsTellTheirTextAndState)
+{
+    TestWindow* w = TestWindow::instance();
+    auto name = [](Control* c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c->widget());
+        return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(name(w->Label), QStringLiteral("a  b"));
+    w->Label->setText(QStringLiteral("Score: 5"));
+    EXPECT_EQ(name(w->Label), QStringLiteral("Score: 5"));
+    EXPECT_EQ(name(w->OKButton), QStringLiteral("OK"));
+    QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(w->HintButton->widget());
+    EXPECT_TRUE(hint->state().disabled);
 }
