@@ -2,6 +2,7 @@
 #include "platform/services.h"
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace vx {
 
@@ -14,12 +15,21 @@ QString Str(double value)
 {
     if (value == 0 || std::isnan(value)) return QStringLiteral("0");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    // Fifteen significant digits, as much as a double holds reliably: sums of
+    // tenths come out as people write them (0.1 + 0.2 gives "0.3").
     char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    QString s = QString::fromLatin1(buf, int(res.ptr - buf));
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString s = QString::fromLatin1(buf);
+    if (s.contains(QLatin1Char('e'))) {
+        // Never an exponent: the same digits written out in full.
+        const int exponent = int(std::floor(std::log10(std::fabs(value))));
+        const int decimals = qMax(0, 14 - exponent);
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+        s = QString::fromLatin1(buf);
+        if (s.contains(QLatin1Char('.'))) {
+            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+        }
     }
     if (s == QLatin1String("-0")) return QStringLiteral("0");
     return s.replace(QLatin1Char('.'), services().decimalSeparator());

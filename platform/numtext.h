@@ -5,7 +5,8 @@
 namespace vx {
 
 // Default number-to-text conversion: a whole value as plain digits, any other
-// value in its shortest exact decimal form (never an exponent); -0 gives "0".
+// value in its shortest decimal form to 15 significant digits (never an
+// exponent); -0 gives "0".
 // Uses the locale's decimal separator.
 QString Str(double value);
 

@@ -1,0 +1,295 @@
+// Marking a sum: the answer fields' key filter, the check of the two roots,
+// marks, the score board, awards and bombs, and the feedback sentence.
+#include "practice/drill.h"
+#include "app/pictures.h"
+#include "app/window1.h"
+#include "engine/module1.h"
+#include "platform/numtext.h"
+#include "platform/services.h"
+#include <algorithm>
+
+namespace {
+
+bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+// Optional sign, digits and at most one decimal separator; ".5" and "5." count.
+bool readsAsNumber(const QString& t, const QString& sep)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+    bool digits = false, seenSep = false;
+    while (i < t.size()) {
+        if (isDigit(t[i])) {
+            digits = true;
+            ++i;
+        } else if (!seenSep && t.mid(i, sep.size()) == sep) {
+            seenSep = true;
+            i += sep.size();
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+QString typeName(int level)
+{
+    switch (level) {
+    case 1: return QStringLiteral("Easy");
+    case 2: return QStringLiteral("Average");
+    case 3: return QStringLiteral("Challenging");
+    case 4: return QStringLiteral("By Formula");
+    case 5: return QStringLiteral("Sums By User");
+    default: return QString();
+    }
+}
+
+// Award and bomb intervals widen as the strip fills.
+int interval(int base, int shown) { return shown < 2 ? base : shown < 5 ? base + 8 : base + 15; }
+
+const char* awardPicture(int slot)
+{
+    return slot <= 2 ? pictureFile::star : slot <= 5 ? pictureFile::Medal : pictureFile::Cup;
+}
+
+void awardStep(Window1& w)
+{
+    Module1_t& m = Module1;
+    m.NQ1 = interval(m.NQ, m.NAwards);
+    if (m.GuideUse == 1) {
+        // Two correct answers with a guide count as one.
+        m.Hold += 0.5;
+        if (m.Hold >= 1) {
+            m.Hold = 0;
+            ++m.Score2;
+        }
+    } else {
+        ++m.Score2;
+    }
+    if (m.Score2 != 0 && m.Score2 % m.NQ1 == 0) {
+        m.Score2 = 0;
+        m.NAwards = std::min(m.NAwards + 1, 6);
+        w.ImageWell1[m.NAwards]->setPicture(QString::fromLatin1(awardPicture(m.NAwards)));
+        if (m.NBombs > 0) --m.NBombs; // the award took the first bomb's place
+    }
+}
+
+void bombStep(Window1& w)
+{
+    Module1_t& m = Module1;
+    m.NQ2 = interval(m.NQ, m.NBombs);
+    ++m.Wrong;
+    if (m.Wrong % m.NQ2 == 0) {
+        m.Wrong = 0;
+        m.NBombs = std::min(m.NBombs + 1, 6);
+        const QString bomb = QString::fromLatin1(pictureFile::bomb);
+        if (m.NAwards > 0) {
+            // The bomb takes the last award's place.
+            w.ImageWell1[m.NAwards]->setPicture(bomb);
+            --m.NAwards;
+        } else {
+            w.ImageWell1[m.NBombs]->setPicture(bomb);
+        }
+    }
+}
+
+void scoreStep(Window1& w)
+{
+    Module1_t& m = Module1;
+    // Whole by construction (every sum adds 10, 9, 5, 4, 3, 2 or 0); rounding drops
+    // what adding 0.6 to the raw marks leaves in the last binary digits.
+    m.SBoard = vx::Round(5 * m.Score - m.Helpmarks);
+    m.score1 = vx::Round(m.SBoard / (10.0 * m.N) * 1000) / 10;
+    w.ScoreText->setTextColor(m.score1 < 50 ? drill::ScoreRed : drill::ScoreBlue);
+}
+
+void feedbackStep()
+{
+    static const char* const praise[] = {
+        "Congratulations! They're both correct!",
+        "Good! You've got them right!",
+        "Yes! Those are the correct answers.",
+        "You're right! Excellent!",
+        "You're absolutely right!",
+        "Great! Your answers are correct!",
+    };
+    static const char* const wrong[] = {
+        "Uh-oh. You're wrong. Answer: x = ",
+        "Sorry, wrong answers. Answer: x = ",
+        "Wrong. Correct answers: x = ",
+        "Oh no! The answers are: x = ",
+        "You're wrong.  Answer: x = ",
+        "Check carefully!  Correct answers: x = ",
+    };
+    Module1_t& m = Module1;
+    m.R = int(vx::services().rnd() * 6 + 1);
+    const QString& e1 = m.Ans1s;
+    const QString& e2 = m.Ans2s;
+    const bool oneRoot = vx::TextEq(e1, e2);
+    const QString both = e1 + QStringLiteral(" or ") + e2;
+    if (vx::TextEq(m.RorW, QStringLiteral("correct."))) {
+        if (!oneRoot) m.RW = QString::fromUtf8(praise[m.R - 1]);
+        else if (!vx::TextEq(m.Y1, m.Y2)) m.RW = QStringLiteral("Your answer is correct!");
+        else m.RW = QStringLiteral("Your answers are correct!");
+    } else if (vx::TextEq(m.RorW, QStringLiteral("only partly correct."))) {
+        m.RW = QStringLiteral("Your answers are only partly correct. Ans: x = ") + both;
+    } else if (!oneRoot) {
+        m.RW = QString::fromUtf8(wrong[m.R - 1]) + both;
+    } else if (m.Y1.isEmpty() || m.Y2.isEmpty()) {
+        m.RW = QStringLiteral("Your answer is wrong. Answer: x = ") + e1;
+    } else {
+        m.RW = QStringLiteral("Wrong! There is only one answer: x = ") + e1;
+    }
+}
+
+void closeAnswerRow(Window1& w)
+{
+    w.OKButton->setVisible(false);
+    w.Answer1->setEnabled(false);
+    w.Answer2->setEnabled(false);
+    w.PrintButton->setVisible(true);
+    w.ContinueButton->setVisible(Module1.flag2 != 1);
+    w.QuitButton->setVisible(true);
+}
+
+// A complete answer: verdict, marks and everything that follows from them.
+void markAnswers(Window1& w)
+{
+    Module1_t& m = Module1;
+    const int n = m.N;
+    m.Y1 = drill::normalisedAnswer(m.Y1);
+    m.Y2 = drill::normalisedAnswer(m.Y2);
+
+    // Each typed answer is read against each root on its own, so the order
+    // in which the roots are typed never matters.
+    const QString& e1 = m.Ans1s;
+    const QString& e2 = m.Ans2s;
+    const auto hits = [](const QString& typed, const QString& root) {
+        return vx::TextEq(drill::comparedText(typed, root), root);
+    };
+    const bool c1e1 = hits(m.Y1, e1), c1e2 = hits(m.Y1, e2);
+    const bool c2e1 = hits(m.Y2, e1), c2e2 = hits(m.Y2, e2);
+    const bool oneRoot = vx::TextEq(e1, e2);
+
+    m.L = typeName(m.Level);
+    closeAnswerRow(w);
+
+    const bool guided = m.GuideUse == 1;
+    const bool helped = m.HelpUse == 1;
+    if (guided) ++m.GuideMarks;
+    if (helped) ++m.Helpmarks;
+    m.Indicator[n] = helped && guided ? QStringLiteral(" HG") : helped ? QStringLiteral(" H") : guided ? QStringLiteral(" G") : QString();
+
+    const QString tik = m.Tik, cros = m.Cros;
+    const auto verdict = [&](const QString& rorw, const QString& mark1, const QString& mark2) {
+        m.RorW = rorw;
+        m.r1[n] = mark1;
+        m.r2[n] = mark2;
+    };
+    const auto correct = [&] {
+        verdict(QStringLiteral("correct."), tik, tik);
+        m.SumsCorrect += 1;
+        m.Score += guided ? 1 : 2;
+    };
+    const auto partly = [&](const QString& mark1, const QString& mark2) {
+        verdict(QStringLiteral("only partly correct."), mark1, mark2);
+        m.SumsCorrect += 0.5;
+        m.Score += guided ? 0.6 : 1;
+    };
+    // No marks: the help counted above is taken back.
+    const auto noMarks = [&](const QString& rorw, const QString& mark1, const QString& mark2) {
+        verdict(rorw, mark1, mark2);
+        if (helped) --m.Helpmarks;
+    };
+
+    if ((c1e1 && c2e2) || (c2e1 && c1e2)) correct();
+    else if (oneRoot && c1e1 && m.Y2.isEmpty()) correct();
+    else if (oneRoot && c2e1 && m.Y1.isEmpty()) correct();
+    else if (oneRoot && c1e1 && !c2e1) noMarks(QString(), QString(), cros);
+    else if (oneRoot && !c1e1 && c2e1) noMarks(QString(), cros, QString());
+    else if ((c1e1 && !c2e2) || (c1e2 && !c2e1)) partly(tik, cros);
+    else if ((c2e1 && !c1e2) || (c2e2 && !c1e1)) partly(cros, tik);
+    else noMarks(QStringLiteral("wrong."), cros, cros);
+
+    if (vx::TextEq(m.RorW, QStringLiteral("correct."))) awardStep(w);
+    else if (vx::TextEq(m.RorW, QStringLiteral("wrong."))) bombStep(w);
+    scoreStep(w);
+    feedbackStep();
+    m.TotalSec += m.s1;
+
+    w.ScoreText->setText(vx::Str(m.SBoard));
+    w.RorWStaticText->setTextColor(drill::VerdictWhite);
+    w.RorWStaticText->setText(m.RW);
+
+    m.DateS = w.DateField->text();
+    w.StaticText11->setVisible(false);
+    m.GuideUse = 0;
+    w.GuideButton->setEnabled(false);
+}
+
+// Digits, the decimal separator, the signs, blank and the editing keys pass.
+bool refusedAnswerKey(const QString& key)
+{
+    if (key.size() == 1 && isDigit(key[0])) return false;
+    if (vx::TextEq(key, Module1.DecPt)) return false;
+    switch (key.isEmpty() ? 0 : key[0].unicode()) {
+    case 8: case 13: case 43: case 32: case 45: case 9: case 127: return false;
+    default: return true;
+    }
+}
+
+} // namespace
+
+QString drill::normalisedAnswer(const QString& typed)
+{
+    QString y = typed;
+    const QString sep = Module1.DecPt;
+    if (y.startsWith(QLatin1Char('+')) && !(y.size() > 1 && (y[1] == QLatin1Char('+') || y[1] == QLatin1Char('-'))))
+        y.remove(0, 1);
+    if (y.startsWith(sep)) y.prepend(QLatin1Char('0'));
+    else if (y.startsWith(QLatin1Char('-') + sep)) y.replace(0, 1, QStringLiteral("-0"));
+    return y;
+}
+
+QString drill::comparedText(const QString& typed, const QString& expected)
+{
+    const QString sep = Module1.DecPt;
+    // Anything but a plain number keeps its own text, which no root text equals.
+    if (!typed.isEmpty() && !readsAsNumber(typed, sep)) return typed;
+    const qsizetype at = typed.indexOf(sep);
+    if (at >= 0 && typed.size() - at - sep.size() > 2) return typed;
+    const double v = vx::Val(typed);
+    if (vx::Round(v) != v || vx::TextEq(expected.right(3), sep + QStringLiteral("00")))
+        return Module1_t::TwoDecimalPlaces(v);
+    return vx::Str(v);
+}
+
+void Window1::OKButton_Action()
+{
+    Module1_t& m = Module1;
+    m.Y1 = Answer1->text().remove(QLatin1Char(' '));
+    m.Y2 = Answer2->text().remove(QLatin1Char(' '));
+    m.Y1a[m.N] = m.Y1;
+    m.Y2a[m.N] = m.Y2;
+
+    if (m.Y1.isEmpty() && m.Y2.isEmpty()) {
+        Answer1->setFocus();
+        RorWStaticText->setTextColor(drill::NoAnswerGrey);
+        RorWStaticText->setText(QStringLiteral("Please key in your answers."));
+    } else if ((m.Y1.isEmpty() || m.Y2.isEmpty()) && !vx::TextEq(m.Ans1s, m.Ans2s)) {
+        (m.Y1.isEmpty() ? Answer1 : Answer2)->setFocus();
+        RorWStaticText->setTextColor(drill::OneAnswerGold);
+        RorWStaticText->setText(QStringLiteral("There are two answers. Please key in both of them."));
+        drill::repaintWindow(*this);
+    } else {
+        markAnswers(*this);
+    }
+    m.RFresh = 1;
+}
+
+bool Window1::Answer1_KeyDown(const QString& key) { return refusedAnswerKey(key); }
+bool Window1::Answer2_KeyDown(const QString& key) { return refusedAnswerKey(key); }
+
+// A field taking the focus redraws the window over its background.
+void Window1::Answer1_GotFocus() { drill::repaintWindow(*this); }
+void Window1::Answer2_GotFocus() { drill::repaintWindow(*this); }
