@@ -7,8 +7,13 @@
 
 namespace {
 
-// Windows whose own work is not in the program yet: the request is recorded.
-void showWindow(const char* className) { vx::requestPending(QString::fromLatin1(className)); }
+// Windows whose own work is not in the program yet: the request is recorded
+// and nothing opens. Returns whether a window was shown.
+bool showWindow(const char* className)
+{
+    vx::requestPending(QString::fromLatin1(className));
+    return false;
+}
 
 bool sqrtWhole(double x)
 {
@@ -38,8 +43,8 @@ void Window1::PushButton1_Action()
     case 4: Module1.L = QStringLiteral("By Formulas"); break;
     default: break;
     }
-    showWindow("Window2");
-    Hide();
+    // Never leave the pupil without a window: hide only once the contest shows.
+    if (showWindow("Window2")) Hide();
 }
 
 void Window1::PopupMenu1_Change()
