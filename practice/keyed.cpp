@@ -72,16 +72,12 @@ bool filterCoefficientKey(Window1& w, vx::EditField* f, Coefficient field, const
 // Reentrant by design: writing the outcome runs this again on it, which then finds nothing to do.
 void normaliseField(vx::EditField* f, Coefficient field)
 {
-    static int depth = 0;
-    if (depth > 2) return; // a text the steps cannot settle is left as it is
-    ++depth;
     const keyed::Normalised r = keyed::normalise(field, f->text(), f->selStart(), Module1.V[Module1.N], Module1.Tem);
     Module1.Tem = r.tem;
     if (r.rewritten) {
         if (r.text != f->text()) f->setText(r.text);
         f->setSelStart(r.caret);
     }
-    --depth;
 }
 
 void showFeedback(Window1& w, const QColor& colour, const QString& text)
@@ -227,19 +223,8 @@ void Window1::EqButton_Action()
 
     // Accepted: the sum is drawn and answered like a generated one.
     Canvas1->setVisible(true);
-    {
-        auto drawing = Canvas1->graphics();
-        vx::Graphics& g = drawing->g();
-        g.TextFont = vx::ScreenEquation.font;
-        g.TextSize = vx::ScreenEquation.size;
-        g.Bold = vx::ScreenEquation.bold;
-        double width = g.StringWidth(lead + v);
-        // Measured with a hyphen where the drawn text has the en dash.
-        if (m.Eq[n].startsWith(QChar(vx::EnDash)))
-            width += g.StringWidth(QString(QChar(vx::EnDash))) - g.StringWidth(QStringLiteral("-"));
-        m.dist1[n] = int(width + 1);
-    }
     m.dp1str[n] = QString(lead + v).replace(QLatin1Char('-'), QChar(vx::EnDash));
+    m.dist1[n] = vx::dist1For(m.dp1str[n]);
     EquationNumber->setText(vx::Str(n));
     drill::drawSumNow(*this);
 

@@ -164,17 +164,9 @@ Normalised normalise(Coefficient field, const QString& text, int caret, const QS
     s.text = text;
     s.caret = qBound(0, caret, int(text.size()));
     s.tem = tem;
-    // Writing the outcome back is a change of its own; it goes round again
-    // until a pass leaves the text as it found it.
-    for (int round = 0; round < 4; ++round) {
-        const QString before = s.text;
-        const bool rewrittenBefore = s.rewritten;
-        s.rewritten = false;
-        Pass(field, letter, s).run();
-        const bool changed = s.rewritten;
-        s.rewritten = rewrittenBefore || changed;
-        if (!changed || s.text == before) break;
-    }
+    // Every rewrite already runs the steps again on its outcome, nested, so one
+    // pass leaves a text that no step acts on.
+    Pass(field, letter, s).run();
     return s;
 }
 

@@ -50,10 +50,6 @@ public:
     // New page with the short header; the first sum line then stands at 73.
     void startContinuationPage();
 
-    int answerX() const { return answerX_; }
-    int yourAnswerX() const { return yourAnswerX_; }
-    int firstAnswerWidth() const { return firstAnswerWidth_; }
-
 private:
     void setTimes(double size, bool bold = false, bool italic = false);
     QString typeLine(bool withClass) const;
