@@ -8,7 +8,8 @@ const std::vector<vx::MenuDef>& Menu::table()
         for (const char* k : list) out << QKeySequence(QString::fromLatin1(k));
         return out;
     };
-    // Ctrl stands for the command key. "Ctrl+?" is also Ctrl+Shift+/ on most keyboards.
+    // Ctrl stands for the command key. "Ctrl+?" also answers Ctrl+Shift+/, the same keys
+    // on most keyboards; a second sequence for it would make the shortcut ambiguous.
     static const std::vector<MenuDef> rows = {
         {MenuDef::Title, QStringLiteral("UntitledMenu2"), QStringLiteral("File"), {}, {}, false},
         {MenuDef::Item, QStringLiteral("FilePageSetup"), QStringLiteral("Page Setup..."), QStringLiteral("UntitledMenu2"), {}, false},
@@ -23,7 +24,7 @@ const std::vector<vx::MenuDef>& Menu::table()
         {MenuDef::Item, QStringLiteral("Help"), QStringLiteral("Help Me..."), QStringLiteral("Activity"), keys({"Ctrl+H"}), false},
         {MenuDef::Item, QStringLiteral("Cont"), QStringLiteral("Continue (Next Sum)"), QStringLiteral("Activity"), keys({"Ctrl+N"}), false},
         {MenuDef::Title, QStringLiteral("HelpMenu"), QStringLiteral("Help"), {}, {}, true},
-        {MenuDef::Item, QStringLiteral("ProgHelp"), QStringLiteral("Vantorix Help..."), QStringLiteral("HelpMenu"), keys({"Ctrl+?", "Ctrl+Shift+/"}), true},
+        {MenuDef::Item, QStringLiteral("ProgHelp"), QStringLiteral("Vantorix Help..."), QStringLiteral("HelpMenu"), keys({"Ctrl+?"}), true},
         // No application menu on this platform: the about item stays in Help.
         {MenuDef::Item, QStringLiteral("AppleAbout"), QStringLiteral("About Vantorix..."), QStringLiteral("HelpMenu"), {}, false},
     };

@@ -4,6 +4,8 @@
 #include "platform/window.h"
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <exception>
 
 void _InitFileTypes() {}
 
@@ -50,8 +52,17 @@ int g_exitCode = 0;
 
 void _Main()
 {
-    _Startup();
-    g_exitCode = QApplication::exec();
+    // An error that nothing caught ends the run with a failure status, never silently.
+    try {
+        _Startup();
+        g_exitCode = QApplication::exec();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vantorix: unhandled error: %s\n", e.what());
+        g_exitCode = 70;
+    } catch (...) {
+        std::fprintf(stderr, "vantorix: unhandled error\n");
+        g_exitCode = 70;
+    }
 }
 
 int exitStatus() { return g_exitCode; }

@@ -25,17 +25,21 @@ void Aboutbox::createWindow()
     bindControl(StaticText4, QStringLiteral("StaticText4"));
 
     PushButton1->Action = [this] { PushButton1_Action(); };
-    makeLink(StaticText2, QString::fromLatin1(kSiteAddress));
-    makeLink(StaticText4, QString::fromLatin1(kVersionAddress));
+    StaticText2->MouseEnter = [this] { StaticText2_MouseEnter(); };
+    StaticText2->MouseExit = [this] { StaticText2_MouseExit(); };
+    StaticText2->MouseDown = [this](int x, int y) { return StaticText2_MouseDown(x, y); };
+    StaticText2->MouseUp = [this](int x, int y) { StaticText2_MouseUp(x, y); };
+    StaticText4->MouseEnter = [this] { StaticText4_MouseEnter(); };
+    StaticText4->MouseExit = [this] { StaticText4_MouseExit(); };
+    StaticText4->MouseDown = [this](int x, int y) { return StaticText4_MouseDown(x, y); };
+    StaticText4->MouseUp = [this](int x, int y) { StaticText4_MouseUp(x, y); };
 }
 
 void Aboutbox::PushButton1_Action() { Close(); }
 
-void Aboutbox::makeLink(vx::StaticText* link, const QString& address)
-{
-    link->MouseEnter = [link] { link->setTextColor(QColor(255, 0, 0)); };
-    link->MouseExit = [link] { link->setTextColor(QColor(0, 0, 255)); };
-    // Keeping the press brings its release here, wherever it happens.
-    link->MouseDown = [](int, int) { return true; };
-    link->MouseUp = [address](int, int) { vx::services().openUrl(address); };
-}
+void Aboutbox::linkEnter(vx::StaticText* link) { link->setTextColor(QColor(255, 0, 0)); }
+void Aboutbox::linkExit(vx::StaticText* link) { link->setTextColor(QColor(0, 0, 255)); }
+
+// The release after a kept press opens the address, wherever it happens.
+void Aboutbox::StaticText2_MouseUp(int, int) { vx::services().openUrl(QString::fromLatin1(kSiteAddress)); }
+void Aboutbox::StaticText4_MouseUp(int, int) { vx::services().openUrl(QString::fromLatin1(kVersionAddress)); }

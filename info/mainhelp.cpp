@@ -286,11 +286,21 @@ void MainHelp::createWindow()
     typeLabels_ = {StaticText7, StaticText8, StaticText9, StaticText10, StaticText18};
 
     PushButton1->Action = [this] { PushButton1_Action(); };
-    for (int k = 1; k <= 5; ++k) {
-        typeButton(k)->MouseEnter = [this, k] { TypeButton_MouseEnter(k); };
-        typeButton(k)->MouseExit = [this, k] { TypeButton_MouseExit(k); };
-        typeButton(k)->Action = [this, k] { TypeButton_Action(k); };
-    }
+    RadioButton1->MouseEnter = [this] { RadioButton1_MouseEnter(); };
+    RadioButton2->MouseEnter = [this] { RadioButton2_MouseEnter(); };
+    RadioButton3->MouseEnter = [this] { RadioButton3_MouseEnter(); };
+    RadioButton4->MouseEnter = [this] { RadioButton4_MouseEnter(); };
+    RadioButton5->MouseEnter = [this] { RadioButton5_MouseEnter(); };
+    RadioButton1->MouseExit = [this] { RadioButton1_MouseExit(); };
+    RadioButton2->MouseExit = [this] { RadioButton2_MouseExit(); };
+    RadioButton3->MouseExit = [this] { RadioButton3_MouseExit(); };
+    RadioButton4->MouseExit = [this] { RadioButton4_MouseExit(); };
+    RadioButton5->MouseExit = [this] { RadioButton5_MouseExit(); };
+    RadioButton1->Action = [this] { RadioButton1_Action(); };
+    RadioButton2->Action = [this] { RadioButton2_Action(); };
+    RadioButton3->Action = [this] { RadioButton3_Action(); };
+    RadioButton4->Action = [this] { RadioButton4_Action(); };
+    RadioButton5->Action = [this] { RadioButton5_Action(); };
     PopupMenu2->Change = [this] { PopupMenu2_Change(); };
     PopupMenu1->Change = [this] { PopupMenu1_Change(); };
 }
@@ -302,13 +312,13 @@ void MainHelp::boldOnly(int k)
     for (int i = 1; i <= 5; ++i) typeLabel(i)->setBold(i == k);
 }
 
-void MainHelp::TypeButton_MouseEnter(int k)
+void MainHelp::typeEnter(int k)
 {
     if (!typeButton(k)->enabled()) return;
     boldOnly(k);
 }
 
-void MainHelp::TypeButton_MouseExit(int k)
+void MainHelp::typeExit(int k)
 {
     if (!typeButton(k)->enabled()) return;
     // Back to the chosen type, if any.
@@ -318,7 +328,7 @@ void MainHelp::TypeButton_MouseExit(int k)
     boldOnly(chosen);
 }
 
-void MainHelp::TypeButton_Action(int k)
+void MainHelp::typeChosen(int k)
 {
     if (!typeButton(k)->value()) return;
     boldOnly(k);

@@ -334,7 +334,7 @@ bool EditField::hasFocus() const { return window_->focusWidget() == widget_ && w
 
 bool EditField::handleKey(QKeyEvent* e)
 {
-    // The original had no Edit menu: nothing is pasted, cut or undone.
+    // There is no Edit menu: nothing is pasted, cut or undone.
     if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
         || e->matches(QKeySequence::Redo))
         return true;
@@ -564,7 +564,7 @@ void LineControl::paint(QWidget* on)
 {
     QPainter p(on);
     if (x1_ == x2_ || y1_ == y2_) {
-        // Straight lines fill whole pixels, as on the original screen.
+        // Straight lines fill whole pixels, so thin rules stay crisp.
         p.fillRect(QRect(0, 0, width_, height_), colour_);
         return;
     }

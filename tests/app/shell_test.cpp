@@ -4,6 +4,7 @@
 #include "app/quitdialogs.h"
 #include "app/window1.h"
 #include "engine/module1.h"
+#include "info/mainhelp.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
 #include <QAction>
@@ -72,8 +73,25 @@ TEST_F(Shell, MenuItemsInOrderWithTheirShortcuts)
         for (QAction* a : bar()->menu(QString::fromLatin1(m))->actions())
             actual << QStringLiteral("%1|%2|%3").arg(m, a->isSeparator() ? QString() : a->text(), a->shortcut().toString());
     EXPECT_EQ(actual, expected);
-    // "Cmd+?" also answers Ctrl+Shift+/.
-    EXPECT_TRUE(bar()->action("ProgHelp")->shortcuts().contains(QKeySequence("Ctrl+Shift+/")));
+}
+
+TEST_F(Shell, HelpCentreShortcutOpensIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Question, Qt::ControlModifier);
+    EXPECT_NE(MainHelp::existing(), nullptr);
+}
+
+TEST_F(Shell, ShortcutsActOnlyWhenTheirItemIsEnabled)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    int pressed = 0;
+    w->ContinueButton->Action = [&] { ++pressed; };
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(pressed, 0);
+    w->ContinueButton->setVisible(true);
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(Shell, EnabledItemsFollowThePracticeWindow)
@@ -217,3 +235,4 @@ TEST_F(Shell, QuitEndsTheProgramWithoutAskingAgain)
     EXPECT_EQ(test::ts().beeps, beeps);
     EXPECT_EQ(Window1::existing(), nullptr);
 }
+
