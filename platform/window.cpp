@@ -276,7 +276,7 @@ Control* Window::controlAt(QPoint pos) const
 {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         Control* c = it->get();
-        if (c->kind() == Kind::Timer || !c->shownInWindow() || !c->takesPointer()) continue;
+        if (!c->shownInWindow() || !c->takesPointer()) continue; // timers never take the pointer
         if (QRect(c->left(), c->top(), c->width(), c->height()).contains(pos)) return c;
     }
     return nullptr;

@@ -103,7 +103,6 @@ private:
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* hovered_ = nullptr;
-    Control* pressed_ = nullptr;
     bool closed_ = false;
     bool constructing_ = false;
 };
