@@ -73,22 +73,41 @@ QString Format(double value, const QString& pattern)
     return out;
 }
 
-double Val(const QString& text)
+namespace {
+// Reads a number at the front of text from position i: an optional sign,
+// digits and one decimal separator. Returns where it stopped; `num` gets the
+// number in C form, `digits` whether any digit was read.
+int scanNumber(const QString& text, int i, QString& num, bool& digits)
 {
     const QString sep = services().decimalSeparator();
-    int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-    QString num;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) num += text[i++];
-    bool digits = false, seenSep = false;
+    bool seenSep = false;
+    digits = false;
     while (i < n) {
         if (text[i].isDigit() && text[i].unicode() < 128) { num += text[i++]; digits = true; }
         else if (!seenSep && text.mid(i, sep.size()) == sep) { num += QLatin1Char('.'); i += int(sep.size()); seenSep = true; }
         else break;
     }
-    if (!digits) return 0;
-    return num.toDouble();
+    return i;
+}
+} // namespace
+
+double Val(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    QString num;
+    bool digits = false;
+    scanNumber(text, i, num, digits);
+    return digits ? num.toDouble() : 0;
+}
+
+bool IsNumber(const QString& text)
+{
+    QString num;
+    bool digits = false;
+    return scanNumber(text, 0, num, digits) == text.size() && digits;
 }
 
 bool TextEq(const QString& a, const QString& b)

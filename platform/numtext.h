@@ -20,6 +20,10 @@ QString Format(double value, const QString& pattern);
 // decimal separator, and ignores the rest; a text with no number gives 0.
 double Val(const QString& text);
 
+// The whole text is a number as Val reads it, and nothing else: an optional
+// sign, digits and at most one decimal separator (".5" and "5." count).
+bool IsNumber(const QString& text);
+
 // Whole number nearest to x, halves away from zero.
 double Round(double x);
 

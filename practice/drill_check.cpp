@@ -12,26 +12,6 @@ namespace {
 
 bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
 
-// Optional sign, digits and at most one decimal separator; ".5" and "5." count.
-bool readsAsNumber(const QString& t, const QString& sep)
-{
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
-    bool digits = false, seenSep = false;
-    while (i < t.size()) {
-        if (isDigit(t[i])) {
-            digits = true;
-            ++i;
-        } else if (!seenSep && t.mid(i, sep.size()) == sep) {
-            seenSep = true;
-            i += sep.size();
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 QString typeName(int level)
 {
     switch (level) {
@@ -255,7 +235,7 @@ QString drill::comparedText(const QString& typed, const QString& expected)
 {
     const QString sep = Module1.DecPt;
     // Anything but a plain number keeps its own text, which no root text equals.
-    if (!typed.isEmpty() && !readsAsNumber(typed, sep)) return typed;
+    if (!typed.isEmpty() && !vx::IsNumber(typed)) return typed;
     const qsizetype at = typed.indexOf(sep);
     if (at >= 0 && typed.size() - at - sep.size() > 2) return typed;
     const double v = vx::Val(typed);

@@ -45,6 +45,12 @@ TEST(NumText, ValReadsTheLeadingNumber)
     for (auto& c : cases) EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.v) << c.text;
 }
 
+TEST(NumText, IsNumberTakesOnlyAWholeNumberText)
+{
+    for (const char* yes : {"2", "-2.5", "+3", ".5", "5.", "-.5"}) EXPECT_TRUE(IsNumber(QString::fromUtf8(yes))) << yes;
+    for (const char* no : {"", "-", ".", "2-3", "2..5", "2.5.1", " 2", "2 ", "+-2"}) EXPECT_FALSE(IsNumber(QString::fromUtf8(no))) << no;
+}
+
 TEST(NumText, TextEqualityIgnoresCaseOnly)
 {
     EXPECT_TRUE(TextEq(QStringLiteral("X + 2"), QStringLiteral("x + 2")));
