@@ -1,18 +1,17 @@
 // The practice window's ways to the other windows: two players, the help
 // pages and lessons, and the guides; with the help-page code they go by.
 #include "app/window1.h"
+#include "app/windowdirectory.h"
 #include "engine/module1.h"
 #include "platform/numtext.h"
 #include <cmath>
 
 namespace {
 
-// Windows whose own work is not in the program yet: the request is recorded
-// and nothing opens. Returns whether a window was shown.
+// Returns whether a window was shown (a class not in the program yet opens nothing).
 bool showWindow(const char* className)
 {
-    vx::requestPending(QString::fromLatin1(className));
-    return false;
+    return vx::showWindowNamed(QString::fromLatin1(className)) != nullptr;
 }
 
 bool sqrtWhole(double x)

@@ -13,26 +13,22 @@ void Aboutbox::createWindow()
     build(def, {
         text(QStringLiteral("StaticText1"), 93, 75, 201, 30, QStringLiteral("Vantorix"))
             .withFont(QStringLiteral("Helvetica"), 16).bold().colour(24, 34, 205).centred(),
-        button(QStringLiteral("PushButton1"), 299, 298, 69, 20, QStringLiteral("Close")).isCancel(),
+        button(QStringLiteral("PushButton1"), 299, 298, 69, 20, QStringLiteral("Close")).isCancel().into(PushButton1)
+            .onAction([this] { PushButton1_Action(); }),
         canvas(QStringLiteral("Canvas1"), 167, 24, 48, 48).picture(QString::fromLatin1(pictureFile::VXicon)),
         text(QStringLiteral("StaticText2"), 125, 246, 143, 17, QStringLiteral("vantorix.example.org"))
-            .textSize(10).underline().colour(0, 0, 255).centred(),
+            .textSize(10).underline().colour(0, 0, 255).centred().into(StaticText2)
+            .onMouseEnter([this] { linkEnter(StaticText2); })
+            .onMouseExit([this] { linkExit(StaticText2); })
+            .onMouseDown([](int, int) { return true; })
+            .onMouseUp([this](int x, int y) { StaticText2_MouseUp(x, y); }),
         text(QStringLiteral("StaticText4"), 121, 106, 143, 17, QStringLiteral("Vantorix 1.0"))
-            .textSize(10).colour(0, 0, 255).centred(),
+            .textSize(10).colour(0, 0, 255).centred().into(StaticText4)
+            .onMouseEnter([this] { linkEnter(StaticText4); })
+            .onMouseExit([this] { linkExit(StaticText4); })
+            .onMouseDown([](int, int) { return true; })
+            .onMouseUp([this](int x, int y) { StaticText4_MouseUp(x, y); }),
     });
-    bindControl(PushButton1, QStringLiteral("PushButton1"));
-    bindControl(StaticText2, QStringLiteral("StaticText2"));
-    bindControl(StaticText4, QStringLiteral("StaticText4"));
-
-    PushButton1->Action = [this] { PushButton1_Action(); };
-    StaticText2->MouseEnter = [this] { StaticText2_MouseEnter(); };
-    StaticText2->MouseExit = [this] { StaticText2_MouseExit(); };
-    StaticText2->MouseDown = [this](int x, int y) { return StaticText2_MouseDown(x, y); };
-    StaticText2->MouseUp = [this](int x, int y) { StaticText2_MouseUp(x, y); };
-    StaticText4->MouseEnter = [this] { StaticText4_MouseEnter(); };
-    StaticText4->MouseExit = [this] { StaticText4_MouseExit(); };
-    StaticText4->MouseDown = [this](int x, int y) { return StaticText4_MouseDown(x, y); };
-    StaticText4->MouseUp = [this](int x, int y) { StaticText4_MouseUp(x, y); };
 }
 
 void Aboutbox::PushButton1_Action() { Close(); }

@@ -15,13 +15,7 @@ public:
     vx::StaticText* StaticText4 = nullptr; // link: the version
 
     void PushButton1_Action();
-    void StaticText2_MouseEnter() { linkEnter(StaticText2); }
-    void StaticText2_MouseExit() { linkExit(StaticText2); }
-    bool StaticText2_MouseDown(int, int) { return true; }
     void StaticText2_MouseUp(int, int);
-    void StaticText4_MouseEnter() { linkEnter(StaticText4); }
-    void StaticText4_MouseExit() { linkExit(StaticText4); }
-    bool StaticText4_MouseDown(int, int) { return true; }
     void StaticText4_MouseUp(int, int);
 
 protected:

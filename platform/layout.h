@@ -5,9 +5,25 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace vx {
+
+class Control;
+class Graphics;
+
+// Handlers a table row attaches to its control. Each fits the kinds that have
+// that event (Action: buttons, radio buttons, timers; Change: popups and tab
+// panels; Paint: canvases; KeyDown, TextChange, GotFocus, LostFocus: fields).
+struct ControlEvents {
+    std::function<void()> action, change, textChange, gotFocus, lostFocus;
+    std::function<void()> open, close, mouseEnter, mouseExit;
+    std::function<bool(const QString& key)> keyDown;
+    std::function<bool(int x, int y)> mouseDown;
+    std::function<void(int x, int y)> mouseUp;
+    std::function<void(Graphics&)> paint;
+};
 
 enum class Kind {
     PushButton, StaticText, EditField, RadioButton, PopupMenu, Canvas, Rectangle,
@@ -50,6 +66,41 @@ struct ControlDef {
     int timerMode_ = 2;  // 0 off, 1 single, 2 repeating
     int period_ = 1000;
     QString a11y_;       // name for assistive technology when the control shows no text
+    std::function<void(Control*)> bind_; // sets the window's typed member
+    ControlEvents events_;
+
+    // Binding: a row names its member and its handlers, and nothing else does.
+    //   button("OKButton", 601, 400, 76, 20, "OK").into(OKButton).onAction([this] { OKButton_Action(); })
+    // The member is set as soon as the control exists; handlers are attached
+    // once the whole table is built, so none runs while the window is built.
+    template <class T> ControlDef& into(T*& member)
+    {
+        bind_ = [&member](Control* c) { member = boundAs<T>(c); };
+        return *this;
+    }
+    ControlDef& onAction(std::function<void()> f) { events_.action = std::move(f); return *this; }
+    ControlDef& onChange(std::function<void()> f) { events_.change = std::move(f); return *this; }
+    ControlDef& onTextChange(std::function<void()> f) { events_.textChange = std::move(f); return *this; }
+    ControlDef& onGotFocus(std::function<void()> f) { events_.gotFocus = std::move(f); return *this; }
+    ControlDef& onLostFocus(std::function<void()> f) { events_.lostFocus = std::move(f); return *this; }
+    ControlDef& onOpen(std::function<void()> f) { events_.open = std::move(f); return *this; }
+    ControlDef& onClose(std::function<void()> f) { events_.close = std::move(f); return *this; }
+    ControlDef& onMouseEnter(std::function<void()> f) { events_.mouseEnter = std::move(f); return *this; }
+    ControlDef& onMouseExit(std::function<void()> f) { events_.mouseExit = std::move(f); return *this; }
+    ControlDef& onKeyDown(std::function<bool(const QString&)> f) { events_.keyDown = std::move(f); return *this; }
+    ControlDef& onMouseDown(std::function<bool(int, int)> f) { events_.mouseDown = std::move(f); return *this; }
+    ControlDef& onMouseUp(std::function<void(int, int)> f) { events_.mouseUp = std::move(f); return *this; }
+    ControlDef& onPaint(std::function<void(Graphics&)> f) { events_.paint = std::move(f); return *this; }
+
+private:
+    template <class T> static T* boundAs(Control* c)
+    {
+        T* t = dynamic_cast<T*>(c);
+        if (!t) wrongKind(c);
+        return t;
+    }
+    [[noreturn]] static void wrongKind(Control* c);
+public:
 
     ControlDef& at(int index) { this->index = index; return *this; }
     ControlDef& withFont(const QString& f, double s) { font = f; size = s; return *this; }

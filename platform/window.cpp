@@ -101,6 +101,52 @@ void Window::missingControl(const QString& name, int index) const
     throw std::logic_error(QStringLiteral("%1 has no control %2(%3) of that kind").arg(className_, name).arg(index).toStdString());
 }
 
+void ControlDef::wrongKind(Control* c)
+{
+    throw std::logic_error(QStringLiteral("control %1(%2) is not of the member's kind").arg(c->name()).arg(c->index()).toStdString());
+}
+
+namespace {
+
+// Attaches a row's handlers; a handler the control's kind has no event for is a table fault.
+void attachEvents(Control* c, const ControlEvents& e)
+{
+    auto fault = [c](const char* event) {
+        throw std::logic_error(QStringLiteral("control %1 has no %2 event").arg(c->name(), QLatin1String(event)).toStdString());
+    };
+    if (e.open) c->Open = e.open;
+    if (e.close) c->Close = e.close;
+    if (e.mouseEnter) c->MouseEnter = e.mouseEnter;
+    if (e.mouseExit) c->MouseExit = e.mouseExit;
+    if (e.mouseDown) c->MouseDown = e.mouseDown;
+    if (e.mouseUp) c->MouseUp = e.mouseUp;
+    if (e.action) {
+        if (auto* b = dynamic_cast<PushButton*>(c)) b->Action = e.action;
+        else if (auto* r = dynamic_cast<RadioButton*>(c)) r->Action = e.action;
+        else if (auto* t = dynamic_cast<Timer*>(c)) t->Action = e.action;
+        else fault("Action");
+    }
+    if (e.change) {
+        if (auto* p = dynamic_cast<PopupMenu*>(c)) p->Change = e.change;
+        else if (auto* t = dynamic_cast<TabPanel*>(c)) t->Change = e.change;
+        else fault("Change");
+    }
+    if (e.paint) {
+        if (auto* cv = dynamic_cast<Canvas*>(c)) cv->Paint = e.paint;
+        else fault("Paint");
+    }
+    if (e.keyDown || e.textChange || e.gotFocus || e.lostFocus) {
+        auto* f = dynamic_cast<EditField*>(c);
+        if (!f) fault("field");
+        if (e.keyDown) f->KeyDown = e.keyDown;
+        if (e.textChange) f->TextChange = e.textChange;
+        if (e.gotFocus) f->GotFocus = e.gotFocus;
+        if (e.lostFocus) f->LostFocus = e.lostFocus;
+    }
+}
+
+} // namespace
+
 void Window::build(const WindowDef& def, const std::vector<ControlDef>& table)
 {
     def_ = def;
@@ -143,8 +189,10 @@ void Window::build(const WindowDef& def, const std::vector<ControlDef>& table)
         case Kind::TabPanel: c = std::make_unique<TabPanel>(this, d); break;
         }
         if (c->widget()) c->widget()->raise(); // later controls lie on top
+        if (d.bind_) d.bind_(c.get());
         controls_.push_back(std::move(c));
     }
+    for (size_t i = 0; i < table.size(); ++i) attachEvents(controls_[controls_.size() - table.size() + i].get(), table[i].events_);
 }
 
 void Window::construct()

@@ -265,3 +265,61 @@ TEST(Accessibility, ControlsTellTheirTextAndState)
     QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(w->HintButton->widget());
     EXPECT_TRUE(hint->state().disabled);
 }
+
+namespace {
+
+// A window whose rows bind their own members and handlers.
+class BoundWindow : public vx::WindowClass<BoundWindow> {
+public:
+    static constexpr const char* kClassName = "BoundWindow";
+    vx::PushButton* Go = nullptr;
+    vx::EditField* Entry = nullptr;
+    QStringList log;
+
+protected:
+    void createWindow() override
+    {
+        using namespace vx;
+        build(WindowDef{QStringLiteral("Bound"), 200, 100}, {
+            field(QStringLiteral("Entry"), 10, 10, 80, 22, QStringLiteral("start")).into(Entry)
+                .onTextChange([this] { log << QStringLiteral("change ") + Entry->text(); }),
+            button(QStringLiteral("Go"), 10, 40, 60, 20, QStringLiteral("Go")).into(Go)
+                .onAction([this] { log << QStringLiteral("Go"); }),
+        });
+    }
+};
+
+class WrongKindWindow : public vx::WindowClass<WrongKindWindow> {
+public:
+    static constexpr const char* kClassName = "WrongKindWindow";
+    vx::EditField* Entry = nullptr;
+
+protected:
+    void createWindow() override
+    {
+        using namespace vx;
+        build(WindowDef{QStringLiteral("Wrong"), 200, 100}, {
+            button(QStringLiteral("Entry"), 10, 10, 60, 20, QStringLiteral("x")).into(Entry),
+        });
+    }
+};
+
+} // namespace
+
+TEST(WindowBinding, RowsSetMembersAndHandlersWithoutFiringWhileBuilt)
+{
+    BoundWindow* w = BoundWindow::instance();
+    ASSERT_NE(w->Go, nullptr);
+    ASSERT_NE(w->Entry, nullptr);
+    EXPECT_TRUE(w->log.isEmpty()); // the initial text ran no handler
+    w->Go->Push();
+    w->Entry->setText(QStringLiteral("x"));
+    EXPECT_EQ(w->log, (QStringList{QStringLiteral("Go"), QStringLiteral("change x")}));
+    w->closeNow();
+}
+
+TEST(WindowBinding, MemberOfTheWrongKindIsATableFault)
+{
+    EXPECT_THROW(WrongKindWindow::instance(), std::logic_error);
+    vx::closeAllWindows();
+}

@@ -1,0 +1,31 @@
+#include "app/windowdirectory.h"
+#include <functional>
+#include <map>
+
+namespace vx {
+namespace {
+
+template <class T> Window* open() { return T::instance(); }
+
+const std::map<QString, std::function<Window*()>>& directory()
+{
+    static const std::map<QString, std::function<Window*()>> d = {
+    };
+    return d;
+}
+
+} // namespace
+
+Window* showWindowNamed(const QString& className)
+{
+    const auto it = directory().find(className);
+    if (it == directory().end()) {
+        requestPending(className);
+        return nullptr;
+    }
+    Window* w = it->second();
+    if (w) w->Show();
+    return w;
+}
+
+} // namespace vx

@@ -1,0 +1,11 @@
+#pragma once
+// Windows reached by class name (the help-page code, the guide choice, the
+// chains between pages and lessons). One row per window class in the .cpp.
+#include "platform/window.h"
+#include <QString>
+
+namespace vx {
+// Builds (or finds) the window of that class and shows it. A class the
+// program does not have yet records a pending request and opens nothing: null.
+Window* showWindowNamed(const QString& className);
+}
