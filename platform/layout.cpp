@@ -53,5 +53,9 @@ ControlDef tabPanel(const QString& n, int l, int t, int w, int h, const QStringL
     d.listIndex_ = 0;
     return d;
 }
+ControlDef raised(const QString& n, int l, int t, const QString& digits, int w, int h)
+{
+    return make(Kind::StaticText, n, l, t, w, h, digits).withFont(QStringLiteral("Helvetica"), 10).multiline();
+}
 
 } // namespace vx

@@ -145,6 +145,10 @@ ControlDef separator(const QString& name, int l, int t, int w, int h);
 ControlDef imageWell(const QString& name, int l, int t, int w, int h, const QString& picture = {});
 ControlDef timer(const QString& name, int mode = 2, int period = 1000);
 ControlDef tabPanel(const QString& name, int l, int t, int w, int h, const QStringList& tabs);
+// A raised exponent (or fraction digit) laid over the blanks a text leaves for
+// it: a multi-line Helvetica label, 10 px and 8 x 13 unless the row says
+// otherwise (.textSize(9), .withFont(...), .colour(...), a size of its own).
+ControlDef raised(const QString& name, int l, int t, const QString& digits = QStringLiteral("2"), int w = 8, int h = 13);
 
 struct WindowDef {
     QString title;
