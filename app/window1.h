@@ -1,9 +1,14 @@
 #pragma once
 // The one-player practice window: set-up row, equation, answers, score board,
 // sum clock, award strip, feedback line and the buttons that move a run on.
-// Other windows reach its controls by these member names.
+// Other windows reach its controls by these member names. Its handlers live
+// in window1.cpp and the files named window1_*.cpp, grouped below by file.
 #include "platform/window.h"
 #include <array>
+
+namespace keyed {
+enum class Coefficient;
+}
 
 class Window1 : public vx::WindowClass<Window1> {
 public:
@@ -44,13 +49,8 @@ public:
     vx::RectangleControl* Rectangle3 = nullptr; // equation number box
     vx::StaticText* EquationNumber = nullptr;
     vx::StaticText* StaticText11 = nullptr;
-    vx::StaticText* StaticText35 = nullptr;
-    vx::StaticText* StaticText13 = nullptr;
-    vx::StaticText* StaticText12 = nullptr;
-    vx::StaticText* StaticText14 = nullptr;
     vx::StaticText* StaticText15 = nullptr;
     vx::StaticText* StaticText16 = nullptr;
-    vx::StaticText* StaticText17 = nullptr;
     vx::RadioButton* RadioButton5 = nullptr;
     vx::StaticText* StaticText18 = nullptr;   // "Sums By User"
     vx::PopupMenu* PopupMenu1 = nullptr;      // method code = its list index
@@ -67,82 +67,47 @@ public:
     vx::StaticText* StaticText19 = nullptr;
     vx::PushButton* PushButton1 = nullptr;    // "2 Players"
 
-    // ---- Window events ----
+    // ---- Handlers (the table rows in window1.cpp attach them) ----
+    // window1.cpp: opening, set-up row (name, date, type of sums, hint box)
     void Event_Open();
-    void Event_Activate();
-    void Event_Deactivate();
-    bool Event_CancelClose(bool appQuitting);
-
-    // ---- Set-up row ----
     void NameField_TextChange();
     void DateField_Open();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void RadioButton4_Action();
-    void RadioButton5_Action();
-    void RadioButton1_MouseEnter();
-    void RadioButton2_MouseEnter();
-    void RadioButton3_MouseEnter();
-    void RadioButton4_MouseEnter();
-    void RadioButton5_MouseEnter();
-    void RadioButton1_MouseExit();
-    void RadioButton2_MouseExit();
-    void RadioButton3_MouseExit();
-    void RadioButton4_MouseExit();
-    void RadioButton5_MouseExit();
     void StartButton_MouseEnter();
-    void StartButton_MouseExit();
     void PushButton1_MouseEnter();
-    void PushButton1_MouseExit();
-    void InfoButton_Action();
-    void PushButton1_Action();
-    void PopupMenu1_Change();
-
-    // ---- Practice drill ----
+    // practice/window1_drill.cpp: starting and continuing a sum, its canvas and clock
     void StartButton_Action();
-    void OKButton_Action();
     void ContinueButton_Action();
     void Canvas1_Paint(vx::Graphics& g);
     void Timer1_Action();
-    void Answer1_GotFocus();
-    void Answer2_GotFocus();
-    bool Answer1_KeyDown(const QString& key);
-    bool Answer2_KeyDown(const QString& key);
-
-    // ---- Sums keyed in by the pupil ----
+    // practice/window1_check.cpp: the answer key filter and marking a sum
+    void OKButton_Action();
+    // practice/window1_keyed.cpp: the row of a sum keyed in by the pupil
     void EqButton_Action();
-    void EditField5_LostFocus();
-    void EditField5_TextChange();
-    bool EditField5_KeyDown(const QString& key);
+    bool EditField2_KeyDown(const QString& key);
+    void EditField2_TextChange();
     void EditField2_GotFocus();
     void EditField2_LostFocus();
-    void EditField2_TextChange();
-    bool EditField2_KeyDown(const QString& key);
     void EditField6_GotFocus();
     void EditField6_LostFocus();
-    void EditField6_TextChange();
-    bool EditField6_KeyDown(const QString& key);
     void EditField1_GotFocus();
     void EditField1_LostFocus();
-    void EditField1_TextChange();
-    bool EditField1_KeyDown(const QString& key);
-
-    // ---- Report, help, guides, quitting ----
+    // app/window1_nav.cpp: two players, help pages and guides
+    void PushButton1_Action();
+    void PopupMenu1_Change();
+    void HelpButton_Action();
+    void GuideButton_Action();
+    // app/window1_quit.cpp: Quit button and the close veto
+    void QuitButton_Action();
+    bool Event_CancelClose(bool appQuitting);
+    // report/window1_print.cpp: printing the report
     void PrintButton_Action();
     void PrintButton_MouseEnter();
     void PrintButton_MouseExit();
-    void HelpButton_Action();
-    void GuideButton_Action();
-    void QuitButton_Action();
-    // Class name of the worked-example page for a help-page code.
-    static const char* helpPageFor(int code);
 
 protected:
     void createWindow() override;
 
 private:
-    void bindEvents();
     // Type of sums by level code 1 to 5: its radio button and its label.
     vx::RadioButton* typeRadio(int level) const;
     vx::StaticText* typeLabel(int level) const;
@@ -151,4 +116,11 @@ private:
     void leaveType(int level);
     void boldOnly(int level); // 0: all plain
     void showHintBox(bool shown);
+    // Answer fields (window1_check.cpp): digits, the separator, signs, blank
+    // and the editing keys pass; true swallows the key.
+    static bool refusedAnswerKey(const QString& key);
+    // Coefficient fields a, b, c (window1_keyed.cpp): their shared key filter
+    // (true swallows) and the normaliser run on every change of their text.
+    bool coefficientKeyDown(vx::EditField* f, keyed::Coefficient field, const QString& key);
+    void normaliseCoefficient(vx::EditField* f, keyed::Coefficient field);
 };

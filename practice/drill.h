@@ -52,19 +52,4 @@ void storeRootTexts();
 // repaint look the same.
 void repaintWindow(Window1& w);
 
-// ---- Used inside the drill (and by its tests) ----
-
-// Equation text, squared-term text, its offset, the letter and the help-page
-// code of generated question N, whose coefficients and roots are final.
-// Draws the form number for every a other than 1.
-void composeEquation(int methodCode);
-
-// A typed answer (blanks removed, normalised) as it is compared with the
-// expected root text.
-QString comparedText(const QString& typed, const QString& expected);
-
-// Blanks removed already: a leading "+" dropped, a bare decimal separator
-// given its "0" (".5" -> "0.5", "-.5" -> "-0.5").
-QString normalisedAnswer(const QString& typed);
-
 } // namespace drill

@@ -158,6 +158,9 @@ TEST_F(Nav, GuideMeOpensTheGuideThatFits)
     const Case cases[] = {
         {"by formula with b = 0", 4, 1, 0, -5, 2.24, -2.24, "x  – 5 = 0", 2, "Guide2", false},
         {"x² - 9, any method", 1, 1, 0, -9, 3, -3, "x  – 9 = 0", 0, "Guide4", true},
+        {"x² - 9, formula only, level 1", 1, 1, 0, -9, 3, -3, "x  – 9 = 0", 2, "Guide2", false},
+        {"x² - 9, formula only, level 2", 2, 1, 0, -9, 3, -3, "x  – 9 = 0", 2, "Guide2", false},
+        {"x² - 9, formula only, level 3", 3, 1, 0, -9, 3, -3, "x  – 9 = 0", 2, "Guide2", false},
         {"x² + 6x + 9, any method", 1, 1, 6, 9, -3, -3, "x  + 6x + 9 = 0", 0, "Guide3", true},
         {"x² + 6x + 9, factors only", 1, 1, 6, 9, -3, -3, "x  + 6x + 9 = 0", 1, "Guide3", true},
         {"x² + 6x + 9, formula only", 1, 1, 6, 9, -3, -3, "x  + 6x + 9 = 0", 2, "Guide2", false},

@@ -597,7 +597,7 @@ TEST_F(Window1Test, HintBoxStaysUntilThePointerLeavesEvenIfTheButtonIsEnabledMea
     ASSERT_TRUE(w->Rectangle1->visible());
     // A type chosen by keyboard-free means while the pointer rests on the button.
     w->RadioButton2->setValue(true);
-    w->RadioButton2_Action();
+    w->RadioButton2->Action();
     ASSERT_TRUE(w->StartButton->enabled());
     EXPECT_TRUE(w->Rectangle1->visible());
     EXPECT_TRUE(w->StaticText1->visible());

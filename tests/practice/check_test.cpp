@@ -1,6 +1,7 @@
 // Marking a sum: key filter, prompts, the verdict table, marks with help and
 // guides, the score board, awards and bombs, feedback sentences, the clock.
 #include "tests/practice/drillfixture.h"
+#include "engine/sumrules.h"
 #include "app/pictures.h"
 #include "practice/drill.h"
 #include "platform/numtext.h"
@@ -439,9 +440,9 @@ TEST_F(CheckTest, UnderADecimalCommaTheCommaIsTheSeparator)
     vx::test::press(w->Answer2, Qt::Key_Return);
     EXPECT_EQ(Module1.RorW, QStringLiteral("correct."));
 
-    EXPECT_EQ(drill::comparedText(QStringLiteral("2,5"), QStringLiteral("2,50")), QStringLiteral("2,50"));
-    EXPECT_EQ(drill::comparedText(QStringLiteral("2.5"), QStringLiteral("2,50")), QStringLiteral("2.5"));
-    EXPECT_EQ(drill::normalisedAnswer(QStringLiteral("-,5")), QStringLiteral("-0,5"));
+    EXPECT_EQ(sumrules::comparedText(QStringLiteral("2,5"), QStringLiteral("2,50")), QStringLiteral("2,50"));
+    EXPECT_EQ(sumrules::comparedText(QStringLiteral("2.5"), QStringLiteral("2,50")), QStringLiteral("2.5"));
+    EXPECT_EQ(sumrules::normalisedAnswer(QStringLiteral("-,5")), QStringLiteral("-0,5"));
 }
 
 // ---------------------------------------------------------------- the clock

@@ -76,12 +76,7 @@ protected:
 
     bool keyDown(Coefficient c, const QString& key)
     {
-        switch (c) {
-        case Coefficient::A: return w->EditField5_KeyDown(key);
-        case Coefficient::B: return w->EditField6_KeyDown(key);
-        case Coefficient::C: break;
-        }
-        return w->EditField1_KeyDown(key);
+        return field(c)->KeyDown(key);
     }
 
     // The four texts as they stand when OK is pressed.

@@ -222,62 +222,6 @@ TEST_F(DrillTest, EasySumsShowNoTwoDecimalHint)
     EXPECT_TRUE(w->StaticText4->visible());
 }
 
-TEST_F(DrillTest, EveryFormOfTheEquationText)
-{
-    struct Row {
-        int level, method, n, a, b, c;
-        double root1, root2, formDraw;
-        const char* text;
-        const char* dp1;
-        int code;
-    };
-    const Row rows[] = {
-        {1, 0, 1, 1, -5, 6, 2, 3, -1, "x   ~ 5x + 6 = 0", "x", 1},
-        {1, 0, 1, 1, 2, -3, -3, 1, -1, "x   + 2x ~ 3 = 0", "x", 2},
-        {1, 0, 1, 1, -6, 9, 3, 3, -1, "x   ~ 6x + 9 = 0", "x", 25},
-        {2, 0, 1, 1, 0, -9, 3, -3, -1, "x   ~ 9 = 0", "x", 3},
-        {2, 2, 1, 1, 1, -6, 2, -3, -1, "x   + x ~ 6 = 0", "x", 9},
-        {2, 0, 1, 2, 1, -1, 0.5, -1, 0.5, "2x   + x ~ 1 = 0", "2x", 6},
-        {2, 0, 1, 2, 5, 2, -0.5, -2, 0.5, "2x   + 5x + 2 = 0", "2x", 5},
-        {3, 0, 1, 4, -12, 9, 1.5, 1.5, 0.5, "4x   ~ 12x + 9 = 0", "4x", 26},
-        {3, 0, 1, 4, 0, -25, 2.5, -2.5, 0.5, "4x   ~ 25 = 0", "4x", 7},
-        {3, 0, 1, 10, -1, -3, 0.6, -0.5, 0.5, "10x   ~ x ~ 3 = 0", "10x", 6},
-        // Constant right: only from the ninth sum on, with a form draw above 0.8.
-        {3, 0, 9, 2, -5, -3, 3, -0.5, 0.81, "2x   ~ 5x = 3", "2x", 4},
-        {3, 2, 9, 2, -5, -3, 3, -0.5, 0.81, "2x   ~ 5x = 3", "2x", 10},
-        {3, 0, 9, 2, -5, -3, 3, -0.5, 0.8, "2x   ~ 5x ~ 3 = 0", "2x", 6},
-        {3, 0, 8, 2, -5, -3, 3, -0.5, 0.99, "2x   ~ 5x ~ 3 = 0", "2x", 6},
-        // Reversed.
-        {3, 0, 6, -1, 4, 5, -1, 5, 0.5, "5 + 4x ~ x   = 0", "5 + 4x ~ x", 8},
-        {3, 0, 6, -3, -5, 2, -2, 0.33, 0.5, "2 ~ 5x ~ 3x   = 0", "2 ~ 5x ~ 3x", 8},
-        {4, 0, 1, -2, 9, -7, 1, 3.5, 0.5, "~7 + 9x ~ 2x   = 0", "~7 + 9x ~ 2x", 11},
-        {4, 0, 1, 3, -5, 1, 1.43, 0.23, 0.5, "3x   ~ 5x + 1 = 0", "3x", 9},
-        {4, 0, 9, 3, -5, -1, 1.84, -0.18, 0.9, "3x   ~ 5x = 1", "3x", 10},
-        // Equal roots and a < 0: standard form with no spacing step at all.
-        {4, 0, 1, -1, 2, -1, 1, 1, 0.5, "-1x   +2x -1 = 0", "-1x", 9},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        Module1.reset();
-        Module1.Level = r.level;
-        Module1.N = r.n;
-        Module1.A[r.n] = r.a;
-        Module1.B[r.n] = r.b;
-        Module1.C[r.n] = r.c;
-        Module1.Ans1[r.n] = r.root1;
-        Module1.Ans2[r.n] = r.root2;
-        const int before = ts().drawsTaken;
-        if (r.a != 1) ts().script({r.formDraw});
-        drill::composeEquation(r.method);
-        EXPECT_EQ(ts().drawsTaken - before, r.a != 1 ? 1 : 0);
-        EXPECT_EQ(Module1.Eq[r.n], eq(r.text));
-        EXPECT_EQ(Module1.dp1str[r.n], eq(r.dp1));
-        EXPECT_EQ(Module1.dist1[r.n], vx::dist1For(eq(r.dp1)));
-        EXPECT_EQ(Module1.w, r.code);
-        EXPECT_EQ(Module1.V[r.n], QStringLiteral("x"));
-    }
-}
-
 TEST_F(DrillTest, TheOffsetOfTheRaisedTwoGrowsWithTheDigitsOfA)
 {
     EXPECT_GT(vx::dist1For(QStringLiteral("10x")), vx::dist1For(QStringLiteral("2x")));

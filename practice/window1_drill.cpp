@@ -2,6 +2,7 @@
 #include "practice/drill.h"
 #include "app/window1.h"
 #include "engine/equationdisplay.h"
+#include "engine/sumrules.h"
 #include "engine/module1.h"
 #include "platform/numtext.h"
 #include "platform/services.h"
@@ -73,66 +74,14 @@ void showEntryRow(Window1& w)
     w.RorWStaticText->setText(QStringLiteral("Please key in a quadratic equation."));
 }
 
-// Signs of the factor constants, the roots to hundredths, b and c multiplied out.
-void multiplyOutFactors()
+// The factor constants take their signs; the rest of the sum follows from them.
+void signFactorConstants()
 {
     Module1_t& m = Module1;
-    const int n = m.N;
     m.f = rnd();
     if (m.f < 0.5) m.d1 = -m.d1;
     m.g = rnd();
     if (m.g < 0.5) m.e1 = -m.e1;
-    m.j = m.d1 / m.Aa[n] * 100;
-    m.j1 = int(vx::Round(m.j));
-    m.j = m.j1 / 100.0;
-    m.Ans1[n] = -m.j;
-    m.h = double(m.e1) / m.Ab[n] * 100;
-    m.h1 = int(vx::Round(m.h));
-    m.h = m.h1 / 100.0;
-    m.Ans2[n] = -m.h;
-    m.B[n] = int(m.d1 * m.Ab[n] + m.Aa[n] * m.e1);
-    m.C[n] = int(m.d1 * m.e1);
-}
-
-// A negated, doubled or tripled equation keeps its roots.
-void varySum()
-{
-    Module1_t& m = Module1;
-    const int n = m.N;
-    m.d = rnd();
-    if (m.Level == 3 && m.B[n] != 0 && m.C[n] < 0 && m.d < 0.2 && n > 5) {
-        m.A[n] = -m.A[n];
-        m.B[n] = -m.B[n];
-        m.C[n] = -m.C[n];
-    }
-    if (m.Level == 2 && m.d < 0.3 && m.B[n] == 0) {
-        m.A[n] *= 2;
-        m.C[n] *= 2;
-    }
-    if (m.Level == 3 && m.B[n] == 0) {
-        if (m.d > 0.7) {
-            m.A[n] *= 2;
-            m.C[n] *= 2;
-        } else if (m.d < 0.3) {
-            m.A[n] *= 3;
-            m.C[n] *= 3;
-        }
-    }
-}
-
-bool repeatsEarlierQuestion()
-{
-    Module1_t& m = Module1;
-    const int n = m.N;
-    m.Flag = 0;
-    for (int i = 1; i < n; ++i) {
-        vx::services().backgroundTask();
-        if (m.A[i] == m.A[n] && m.B[i] == m.B[n] && m.C[i] == m.C[n]) {
-            m.Flag = 1;
-            break;
-        }
-    }
-    return m.Flag == 1;
 }
 
 void generateSum(Window1& w)
@@ -163,10 +112,10 @@ void generateSum(Window1& w)
             break;
         }
         if (m.Level != 4) {
-            multiplyOutFactors();
-            varySum();
+            signFactorConstants();
+            sumrules::finishFactorSum(m.N, m.Level);
         }
-    } while (repeatsEarlierQuestion());
+    } while (sumrules::repeatsEarlierSum(m.N));
 }
 
 void showSum(Window1& w)
@@ -249,7 +198,7 @@ void Window1::StartButton_Action()
         showEntryRow(*this);
     } else {
         generateSum(*this);
-        drill::composeEquation(PopupMenu1->listIndex());
+        sumrules::composeEquation(Module1.N, Module1.Level, PopupMenu1->listIndex());
         showSum(*this);
     }
     Module1.RFresh = 1;

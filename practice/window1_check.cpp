@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "app/window1.h"
 #include "engine/module1.h"
+#include "engine/sumrules.h"
 #include "platform/numtext.h"
 #include "platform/services.h"
 #include <algorithm>
@@ -83,7 +84,7 @@ void scoreStep(Window1& w)
     w.ScoreText->setTextColor(m.score1 < 50 ? drill::ScoreRed : drill::ScoreBlue);
 }
 
-void feedbackStep()
+void feedbackStep(sumrules::Verdict verdict)
 {
     static const char* const praise[] = {
         "Congratulations! They're both correct!",
@@ -107,11 +108,12 @@ void feedbackStep()
     const QString& e2 = m.Ans2s;
     const bool oneRoot = vx::TextEq(e1, e2);
     const QString both = e1 + QStringLiteral(" or ") + e2;
-    if (vx::TextEq(m.RorW, QStringLiteral("correct."))) {
+    const sumrules::Grade grade = sumrules::gradeOf(verdict);
+    if (grade == sumrules::Grade::Correct) {
         if (!oneRoot) m.RW = QString::fromUtf8(praise[m.R - 1]);
         else if (!vx::TextEq(m.Y1, m.Y2)) m.RW = QStringLiteral("Your answer is correct!");
         else m.RW = QStringLiteral("Your answers are correct!");
-    } else if (vx::TextEq(m.RorW, QStringLiteral("only partly correct."))) {
+    } else if (grade == sumrules::Grade::Partly) {
         m.RW = QStringLiteral("Your answers are only partly correct. Ans: x = ") + both;
     } else if (!oneRoot) {
         m.RW = QString::fromUtf8(wrong[m.R - 1]) + both;
@@ -132,24 +134,24 @@ void closeAnswerRow(Window1& w)
     w.QuitButton->setVisible(true);
 }
 
+QString markText(sumrules::Mark mark)
+{
+    switch (mark) {
+    case sumrules::Mark::Tick: return Module1.Tik;
+    case sumrules::Mark::Cross: return Module1.Cros;
+    case sumrules::Mark::None: break;
+    }
+    return QString();
+}
+
 // A complete answer: verdict, marks and everything that follows from them.
 void markAnswers(Window1& w)
 {
     Module1_t& m = Module1;
     const int n = m.N;
-    m.Y1 = drill::normalisedAnswer(m.Y1);
-    m.Y2 = drill::normalisedAnswer(m.Y2);
-
-    // Each typed answer is read against each root on its own, so the order
-    // in which the roots are typed never matters.
-    const QString& e1 = m.Ans1s;
-    const QString& e2 = m.Ans2s;
-    const auto hits = [](const QString& typed, const QString& root) {
-        return vx::TextEq(drill::comparedText(typed, root), root);
-    };
-    const bool c1e1 = hits(m.Y1, e1), c1e2 = hits(m.Y1, e2);
-    const bool c2e1 = hits(m.Y2, e1), c2e2 = hits(m.Y2, e2);
-    const bool oneRoot = vx::TextEq(e1, e2);
+    m.Y1 = sumrules::normalisedAnswer(m.Y1);
+    m.Y2 = sumrules::normalisedAnswer(m.Y2);
+    const sumrules::Verdict verdict = sumrules::judgeAnswers(m.Y1, m.Y2, m.Ans1s, m.Ans2s);
 
     m.L = typeName(m.Level);
     closeAnswerRow(w);
@@ -160,41 +162,28 @@ void markAnswers(Window1& w)
     if (helped) ++m.Helpmarks;
     m.Indicator[n] = helped && guided ? QStringLiteral(" HG") : helped ? QStringLiteral(" H") : guided ? QStringLiteral(" G") : QString();
 
-    const QString tik = m.Tik, cros = m.Cros;
-    const auto verdict = [&](const QString& rorw, const QString& mark1, const QString& mark2) {
-        m.RorW = rorw;
-        m.r1[n] = mark1;
-        m.r2[n] = mark2;
-    };
-    const auto correct = [&] {
-        verdict(QStringLiteral("correct."), tik, tik);
+    m.RorW = sumrules::verdictWord(verdict);
+    const auto [mark1, mark2] = sumrules::marksFor(verdict);
+    m.r1[n] = markText(mark1);
+    m.r2[n] = markText(mark2);
+    switch (sumrules::gradeOf(verdict)) {
+    case sumrules::Grade::Correct:
         m.SumsCorrect += 1;
         m.Score += guided ? 1 : 2;
-    };
-    const auto partly = [&](const QString& mark1, const QString& mark2) {
-        verdict(QStringLiteral("only partly correct."), mark1, mark2);
+        break;
+    case sumrules::Grade::Partly:
         m.SumsCorrect += 0.5;
         m.Score += guided ? 0.6 : 1;
-    };
-    // No marks: the help counted above is taken back.
-    const auto noMarks = [&](const QString& rorw, const QString& mark1, const QString& mark2) {
-        verdict(rorw, mark1, mark2);
-        if (helped) --m.Helpmarks;
-    };
+        break;
+    case sumrules::Grade::None:
+        if (helped) --m.Helpmarks; // no marks: the help counted above is taken back
+        break;
+    }
 
-    if ((c1e1 && c2e2) || (c2e1 && c1e2)) correct();
-    else if (oneRoot && c1e1 && m.Y2.isEmpty()) correct();
-    else if (oneRoot && c2e1 && m.Y1.isEmpty()) correct();
-    else if (oneRoot && c1e1 && !c2e1) noMarks(QString(), QString(), cros);
-    else if (oneRoot && !c1e1 && c2e1) noMarks(QString(), cros, QString());
-    else if ((c1e1 && !c2e2) || (c1e2 && !c2e1)) partly(tik, cros);
-    else if ((c2e1 && !c1e2) || (c2e2 && !c1e1)) partly(cros, tik);
-    else noMarks(QStringLiteral("wrong."), cros, cros);
-
-    if (vx::TextEq(m.RorW, QStringLiteral("correct."))) awardStep(w);
-    else if (vx::TextEq(m.RorW, QStringLiteral("wrong."))) bombStep(w);
+    if (sumrules::gradeOf(verdict) == sumrules::Grade::Correct) awardStep(w);
+    else if (verdict == sumrules::Verdict::Wrong) bombStep(w);
     scoreStep(w);
-    feedbackStep();
+    feedbackStep(verdict);
     m.TotalSec += m.s1;
 
     w.ScoreText->setText(vx::Str(m.SBoard));
@@ -207,42 +196,7 @@ void markAnswers(Window1& w)
     w.GuideButton->setEnabled(false);
 }
 
-// Digits, the decimal separator, the signs, blank and the editing keys pass.
-bool refusedAnswerKey(const QString& key)
-{
-    if (key.size() == 1 && isDigit(key[0])) return false;
-    if (vx::TextEq(key, Module1.DecPt)) return false;
-    switch (key.isEmpty() ? 0 : key[0].unicode()) {
-    case 8: case 13: case 43: case 32: case 45: case 9: case 127: return false;
-    default: return true;
-    }
-}
-
 } // namespace
-
-QString drill::normalisedAnswer(const QString& typed)
-{
-    QString y = typed;
-    const QString sep = Module1.DecPt;
-    if (y.startsWith(QLatin1Char('+')) && !(y.size() > 1 && (y[1] == QLatin1Char('+') || y[1] == QLatin1Char('-'))))
-        y.remove(0, 1);
-    if (y.startsWith(sep)) y.prepend(QLatin1Char('0'));
-    else if (y.startsWith(QLatin1Char('-') + sep)) y.replace(0, 1, QStringLiteral("-0"));
-    return y;
-}
-
-QString drill::comparedText(const QString& typed, const QString& expected)
-{
-    const QString sep = Module1.DecPt;
-    // Anything but a plain number keeps its own text, which no root text equals.
-    if (!typed.isEmpty() && !vx::IsNumber(typed)) return typed;
-    const qsizetype at = typed.indexOf(sep);
-    if (at >= 0 && typed.size() - at - sep.size() > 2) return typed;
-    const double v = vx::Val(typed);
-    if (vx::Round(v) != v || vx::TextEq(expected.right(3), sep + QStringLiteral("00")))
-        return Module1_t::TwoDecimalPlaces(v);
-    return vx::Str(v);
-}
 
 void Window1::OKButton_Action()
 {
@@ -252,11 +206,12 @@ void Window1::OKButton_Action()
     m.Y1a[m.N] = m.Y1;
     m.Y2a[m.N] = m.Y2;
 
-    if (m.Y1.isEmpty() && m.Y2.isEmpty()) {
+    const sumrules::Entry entry = sumrules::answerEntry(m.Y1, m.Y2, m.Ans1s, m.Ans2s);
+    if (entry == sumrules::Entry::NoAnswer) {
         Answer1->setFocus();
         RorWStaticText->setTextColor(drill::NoAnswerGrey);
         RorWStaticText->setText(QStringLiteral("Please key in your answers."));
-    } else if ((m.Y1.isEmpty() || m.Y2.isEmpty()) && !vx::TextEq(m.Ans1s, m.Ans2s)) {
+    } else if (entry == sumrules::Entry::OneOfTwoMissing) {
         (m.Y1.isEmpty() ? Answer1 : Answer2)->setFocus();
         RorWStaticText->setTextColor(drill::OneAnswerGold);
         RorWStaticText->setText(QStringLiteral("There are two answers. Please key in both of them."));
@@ -267,9 +222,12 @@ void Window1::OKButton_Action()
     m.RFresh = 1;
 }
 
-bool Window1::Answer1_KeyDown(const QString& key) { return refusedAnswerKey(key); }
-bool Window1::Answer2_KeyDown(const QString& key) { return refusedAnswerKey(key); }
-
-// A field taking the focus redraws the window over its background.
-void Window1::Answer1_GotFocus() { drill::repaintWindow(*this); }
-void Window1::Answer2_GotFocus() { drill::repaintWindow(*this); }
+bool Window1::refusedAnswerKey(const QString& key)
+{
+    if (key.size() == 1 && isDigit(key[0])) return false;
+    if (vx::TextEq(key, Module1.DecPt)) return false;
+    switch (key.isEmpty() ? 0 : key[0].unicode()) {
+    case 8: case 13: case 43: case 32: case 45: case 9: case 127: return false;
+    default: return true;
+    }
+}

@@ -2,6 +2,7 @@
 #include "app/window1.h"
 #include "engine/equationdisplay.h"
 #include "engine/module1.h"
+#include "engine/sumrules.h"
 #include "platform/numtext.h"
 #include "platform/services.h"
 #include "practice/drill.h"
@@ -58,28 +59,6 @@ KeyVerdict coefficientKey(Coefficient field, const QString& key, const QString& 
     return KeyVerdict::Swallow;
 }
 
-bool filterCoefficientKey(Window1& w, vx::EditField* f, Coefficient field, const QString& key)
-{
-    switch (coefficientKey(field, key, f->text(), f->selStart(), f->selLength())) {
-    case KeyVerdict::Pass: return false;
-    case KeyVerdict::Swallow: return true;
-    case KeyVerdict::Accept: break;
-    }
-    w.EqButton->Push();
-    return true;
-}
-
-// Reentrant by design: writing the outcome runs this again on it, which then finds nothing to do.
-void normaliseField(vx::EditField* f, Coefficient field)
-{
-    const keyed::Normalised r = keyed::normalise(field, f->text(), f->selStart(), Module1.V[Module1.N], Module1.Tem);
-    Module1.Tem = r.tem;
-    if (r.rewritten) {
-        if (r.text != f->text()) f->setText(r.text);
-        f->setSelStart(r.caret);
-    }
-}
-
 void showFeedback(Window1& w, const QColor& colour, const QString& text)
 {
     w.RorWStaticText->setTextColor(colour);
@@ -113,29 +92,6 @@ std::optional<int> readCoefficient(Coefficient field, const QString& text)
 }
 
 bool whole(double x) { return vx::Round(x) == x; }
-bool wholeRoot(double x) { return x >= 0 && whole(std::sqrt(x)); }
-
-// The help-page code of an accepted keyed equation.
-int keyedHelpCode(int method, double discriminant)
-{
-    const Module1_t& m = Module1;
-    const int n = m.N;
-    const int a = m.A[n], b = m.B[n], c = m.C[n];
-    const bool factorable = wholeRoot(discriminant);
-    const bool equalRoots = m.Ans1[n] == m.Ans2[n];
-    if (b == 0 && method != 2 && !factorable) return 85;
-    if (method == 2 || !factorable) return a > 0 ? 9 : 11;
-    if ((a == 1 || a == -1) && b == 0) return 3;
-    if (a != 1 && b == 0) return 7;
-    if (a == 1 && wholeRoot(m.Cc) && equalRoots) return 25;
-    if (wholeRoot(m.Ac) && wholeRoot(m.Cc) && equalRoots) return 26;
-    if (a == 1 && c < 0) return 2;
-    if (a == 1 && c > 0) return 1;
-    if (a > 1 && c > 0) return 5;
-    if (a > 1 && c < 0) return 6;
-    return 8;
-}
-
 } // namespace
 
 // ---- Accepting the row ----
@@ -187,7 +143,7 @@ void Window1::EqButton_Action()
     }
 
     m.SimplerEq();
-    const double d = m.Bc * m.Bc - 4 * m.Ac * m.Cc;
+    const double d = sumrules::simplifiedDiscriminant();
     if (d >= 0) {
         m.Ans1[n] = (-m.Bc + std::sqrt(d)) / (2 * m.Ac);
         m.Ans2[n] = (-m.Bc - std::sqrt(d)) / (2 * m.Ac);
@@ -211,7 +167,7 @@ void Window1::EqButton_Action()
         refuse(*this, QStringLiteral("This equation has no real roots. Please change it."), EditField5);
         return;
     }
-    if (method == 1 && !wholeRoot(d)) {
+    if (method == 1 && !sumrules::hasWholeSquareRoot(d)) {
         refuse(*this, QStringLiteral("This equation cannot be solved by factorisation. Please change it."), EditField5);
         return;
     }
@@ -241,16 +197,23 @@ void Window1::EqButton_Action()
     drill::askForAnswers(*this);
     drill::startSumClock(*this, QStringLiteral("0 : 00"));
     // Only an equation with whole factors may still change its method.
-    if (!wholeRoot(d)) PopupMenu1->setEnabled(false);
-    m.w = keyedHelpCode(method, d);
+    if (!sumrules::hasWholeSquareRoot(d)) PopupMenu1->setEnabled(false);
+    m.w = sumrules::helpPageCode(n, method);
     m.RFresh = 1;
 }
 
 // ---- Key filters ----
 
-bool Window1::EditField5_KeyDown(const QString& key) { return filterCoefficientKey(*this, EditField5, Coefficient::A, key); }
-bool Window1::EditField6_KeyDown(const QString& key) { return filterCoefficientKey(*this, EditField6, Coefficient::B, key); }
-bool Window1::EditField1_KeyDown(const QString& key) { return filterCoefficientKey(*this, EditField1, Coefficient::C, key); }
+bool Window1::coefficientKeyDown(vx::EditField* f, Coefficient field, const QString& key)
+{
+    switch (coefficientKey(field, key, f->text(), f->selStart(), f->selLength())) {
+    case KeyVerdict::Pass: return false;
+    case KeyVerdict::Swallow: return true;
+    case KeyVerdict::Accept: break;
+    }
+    EqButton->Push();
+    return true;
+}
 
 bool Window1::EditField2_KeyDown(const QString& key)
 {
@@ -283,9 +246,16 @@ bool Window1::EditField2_KeyDown(const QString& key)
 
 // ---- Normalisers ----
 
-void Window1::EditField5_TextChange() { normaliseField(EditField5, Coefficient::A); }
-void Window1::EditField6_TextChange() { normaliseField(EditField6, Coefficient::B); }
-void Window1::EditField1_TextChange() { normaliseField(EditField1, Coefficient::C); }
+// Reentrant by design: writing the outcome runs this again on it, which then finds nothing to do.
+void Window1::normaliseCoefficient(vx::EditField* f, Coefficient field)
+{
+    const keyed::Normalised r = keyed::normalise(field, f->text(), f->selStart(), Module1.V[Module1.N], Module1.Tem);
+    Module1.Tem = r.tem;
+    if (r.rewritten) {
+        if (r.text != f->text()) f->setText(r.text);
+        f->setSelStart(r.caret);
+    }
+}
 
 void Window1::EditField2_TextChange()
 {
@@ -313,8 +283,6 @@ void Window1::EditField1_GotFocus()
 {
     if (vx::TextEq(EditField1->text(), QStringLiteral("+"))) EditField1->setSelStart(2);
 }
-
-void Window1::EditField5_LostFocus() { drill::repaintWindow(*this); }
 
 void Window1::EditField2_LostFocus()
 {
