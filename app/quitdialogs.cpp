@@ -9,19 +9,15 @@ void QuitDialog<Self>::buildDialog(int buttonsTop)
     WindowDef def{QStringLiteral("Vantorix"), 300, 86, Frame::MovableModal};
     def.closeBox = false;
     this->build(def, {
-        button(QStringLiteral("Quit1"), 185, buttonsTop, 78, 20, QStringLiteral("Quit")),
-        button(QStringLiteral("DonQuitButton"), 44, buttonsTop, 78, 20, QStringLiteral("Don't Quit")).isCancel(),
+        button(QStringLiteral("Quit1"), 185, buttonsTop, 78, 20, QStringLiteral("Quit")).into(Quit1)
+            .onAction([this] { Quit1_Action(); }),
+        button(QStringLiteral("DonQuitButton"), 44, buttonsTop, 78, 20, QStringLiteral("Don't Quit")).isCancel().into(DonQuitButton)
+            .onAction([this] { static_cast<Self*>(this)->DonQuitButton_Action(); }),
         text(QStringLiteral("QuitDialogText"), 46, 5, 209, 37, QStringLiteral("Are you sure you want to Quit?\r")),
         text(QStringLiteral("StaticText1"), 46, 32, 255, 24, QStringLiteral("Don't quit if you want your results printed.\r"))
-            .textSize(10).multiline(),
+            .textSize(10).multiline().into(StaticText1),
     });
-    this->bindControl(Quit1, QStringLiteral("Quit1"));
-    this->bindControl(DonQuitButton, QStringLiteral("DonQuitButton"));
-    this->bindControl(QuitDialogText, QStringLiteral("QuitDialogText"));
-    this->bindControl(StaticText1, QStringLiteral("StaticText1"));
-    Quit1->Action = [this] { Quit1_Action(); };
-    DonQuitButton->Action = [this] { static_cast<Self*>(this)->DonQuitButton_Action(); };
-    this->onPaint = [this](Graphics& g) { Event_Paint(g); };
+    this->onPaint = [](Graphics& g) { g.DrawCautionIcon(10, 10); };
 }
 
 template <class Self>

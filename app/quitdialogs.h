@@ -8,11 +8,9 @@ class QuitDialog : public vx::WindowClass<Self> {
 public:
     vx::PushButton* Quit1 = nullptr;
     vx::PushButton* DonQuitButton = nullptr;
-    vx::StaticText* QuitDialogText = nullptr;
     vx::StaticText* StaticText1 = nullptr;
 
     void Quit1_Action();
-    void Event_Paint(vx::Graphics& g) { g.DrawCautionIcon(10, 10); }
 
 protected:
     void buildDialog(int buttonsTop);

@@ -8,12 +8,6 @@ vx::ControlDef label(const QString& name, int l, int t, int w, int h, const QStr
     return vx::text(name, l, t, w, h, s).withFont(QStringLiteral("Helvetica"), 12).multiline();
 }
 
-// The raised "2" over the blanks after an x.
-vx::ControlDef squared(const QString& name, int l, int t)
-{
-    return vx::text(name, l, t, 7, 14, QStringLiteral("2")).withFont(QStringLiteral("Helvetica"), 10);
-}
-
 QString lines(const QStringList& l) { return l.join(QChar(13)); }
 
 } // namespace
@@ -27,7 +21,8 @@ void InfoBox::createWindow()
     def.closeBox = false;
 
     build(def, {
-        button(QStringLiteral("AboutOKButton"), 574, 455, 60, 20, QStringLiteral("OK")).isDefault().isCancel(),
+        button(QStringLiteral("AboutOKButton"), 574, 455, 60, 20, QStringLiteral("OK")).isDefault().isCancel().into(AboutOKButton)
+            .onAction([this] { AboutOKButton_Action(); }),
         label(QStringLiteral("StaticText7"), 32, 442, 530, 18,
               QStringLiteral("To save a copy, click \"Print Report\", then select \"Save as PDF...\".")),
         label(QStringLiteral("StaticText1"), 32, 33, 586, 48,
@@ -38,7 +33,7 @@ void InfoBox::createWindow()
               lines({QStringLiteral("TYPE OF EQUATIONS:"),
                      QStringLiteral("Easy                - Limited to equations with coefficients of x   = 1. "
                                     "(Solution by factorisation or formula.)")})),
-        squared(QStringLiteral("StaticText15"), 337, 85).inside(QStringLiteral("StaticText2")),
+        raised(QStringLiteral("StaticText15"), 337, 85, QStringLiteral("2"), 7, 14).inside(QStringLiteral("StaticText2")),
         label(QStringLiteral("StaticText4"), 32, 106, 570, 26,
               QStringLiteral("Average           - Coefficients of x   = 1, 2 or 3. (Solution by factorisation or "
                              "formula.)")),
@@ -77,16 +72,13 @@ void InfoBox::createWindow()
                                     "File Menu.")})),
         text(QStringLiteral("StaticText14"), 224, 2, 197, 28, QStringLiteral("Vantorix"))
             .withFont(QStringLiteral("System"), 16).centred().colour(0x18, 0x22, 0xCD),
-        squared(QStringLiteral("StaticText16"), 206, 102),
+        raised(QStringLiteral("StaticText16"), 206, 102, QStringLiteral("2"), 7, 14),
         label(QStringLiteral("StaticText18"), 32, 250, 586, 36,
               lines({QStringLiteral("SYSTEMATIC GUIDE:"),
                      QStringLiteral("To get step by step interactive guide for solving an equation, click the "
                                     "\"Guide Me\" button.")})),
-        squared(QStringLiteral("StaticText17"), 205, 119),
+        raised(QStringLiteral("StaticText17"), 205, 119, QStringLiteral("2"), 7, 14),
     });
-    bindControl(AboutOKButton, QStringLiteral("AboutOKButton"));
-
-    AboutOKButton->Action = [this] { AboutOKButton_Action(); };
     onOpen = [this] { Event_Open(); };
     onClose = [this] { Event_Close(); };
     onMouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };

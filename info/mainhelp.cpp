@@ -1,5 +1,6 @@
 #include "info/mainhelp.h"
 #include "app/pictures.h"
+#include <array>
 #include <utility>
 
 namespace {
@@ -78,11 +79,6 @@ vx::ControlDef label(const QString& name, int l, int t, int w, int h, const QStr
 vx::ControlDef pageLabel(const QString& name, int l, int t, int w, int h, const QString& s, int page)
 {
     return label(name, l, t, w, h, s, page).multiline();
-}
-// The raised "2" of an x squared on the Equations page.
-vx::ControlDef squared(const QString& name, int l, int t)
-{
-    return label(name, l, t, 15, 12, QStringLiteral("2"), Equations).textSize(10);
 }
 
 } // namespace
@@ -176,28 +172,34 @@ void MainHelp::createWindow()
     const QString averageButtonTag = QStringLiteral("This button is for illustration only.  Click to see notes.");
 
     std::vector<ControlDef> table = {
-        button(QStringLiteral("PushButton1"), 538, 437, 69, 20, QStringLiteral("Close")).isCancel(),
+        button(QStringLiteral("PushButton1"), 538, 437, 69, 20, QStringLiteral("Close")).isCancel().into(PushButton1).onAction([this] { PushButton1_Action(); }),
         tabPanel(kPanel, 21, 10, 579, 423,
                  {QStringLiteral("Tutorial"), QStringLiteral("Practice"), QStringLiteral("Guide"), QStringLiteral("Help"),
-                  QStringLiteral("Equations"), QStringLiteral("Awards"), QStringLiteral("Support")}),
+                  QStringLiteral("Equations"), QStringLiteral("Awards"), QStringLiteral("Support")}).into(TabPanel1),
 
         // Practice
         pageLabel(QStringLiteral("StaticText1"), 36, 50, 559, 375, practiceText, Practice),
         rectangle(QStringLiteral("Rectangle1"), 57, 92, 124, 130).fill(99, 206, 49).border(0, 0, 0, 1).inside(kPanel, Practice),
-        radio(QStringLiteral("RadioButton1"), 63, 98, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("Easy")).inside(kPanel, Practice),
-        label(QStringLiteral("StaticText7"), 91, 101, 90, 15, QStringLiteral("Easy"), Practice).colour(255, 255, 255),
-        label(QStringLiteral("StaticText8"), 91, 124, 90, 15, QStringLiteral("Average"), Practice).colour(255, 255, 255),
-        label(QStringLiteral("StaticText9"), 91, 148, 90, 15, QStringLiteral("Challenging"), Practice).colour(255, 255, 255),
-        label(QStringLiteral("StaticText10"), 91, 172, 90, 15, QStringLiteral("By Formula"), Practice).colour(255, 255, 255),
-        radio(QStringLiteral("RadioButton2"), 63, 122, 18, 18).helpTag(averageButtonTag).accessibleName(QStringLiteral("Average")).inside(kPanel, Practice),
-        radio(QStringLiteral("RadioButton3"), 63, 146, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("Challenging")).inside(kPanel, Practice),
-        radio(QStringLiteral("RadioButton4"), 63, 170, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("By Formula")).inside(kPanel, Practice),
-        radio(QStringLiteral("RadioButton5"), 63, 200, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("Sums By User")).inside(kPanel, Practice),
-        label(QStringLiteral("StaticText18"), 91, 203, 90, 15, QStringLiteral("Sums By User"), Practice).colour(255, 255, 255),
+        radio(QStringLiteral("RadioButton1"), 63, 98, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("Easy")).inside(kPanel, Practice).into(RadioButton1)
+            .onAction([this] { typeChosen(1); }).onMouseEnter([this] { typeEnter(1); }).onMouseExit([this] { typeExit(1); }),
+        label(QStringLiteral("StaticText7"), 91, 101, 90, 15, QStringLiteral("Easy"), Practice).colour(255, 255, 255).into(StaticText7),
+        label(QStringLiteral("StaticText8"), 91, 124, 90, 15, QStringLiteral("Average"), Practice).colour(255, 255, 255).into(StaticText8),
+        label(QStringLiteral("StaticText9"), 91, 148, 90, 15, QStringLiteral("Challenging"), Practice).colour(255, 255, 255).into(StaticText9),
+        label(QStringLiteral("StaticText10"), 91, 172, 90, 15, QStringLiteral("By Formula"), Practice).colour(255, 255, 255).into(StaticText10),
+        radio(QStringLiteral("RadioButton2"), 63, 122, 18, 18).helpTag(averageButtonTag).accessibleName(QStringLiteral("Average")).inside(kPanel, Practice).into(RadioButton2)
+            .onAction([this] { typeChosen(2); }).onMouseEnter([this] { typeEnter(2); }).onMouseExit([this] { typeExit(2); }),
+        radio(QStringLiteral("RadioButton3"), 63, 146, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("Challenging")).inside(kPanel, Practice).into(RadioButton3)
+            .onAction([this] { typeChosen(3); }).onMouseEnter([this] { typeEnter(3); }).onMouseExit([this] { typeExit(3); }),
+        radio(QStringLiteral("RadioButton4"), 63, 170, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("By Formula")).inside(kPanel, Practice).into(RadioButton4)
+            .onAction([this] { typeChosen(4); }).onMouseEnter([this] { typeEnter(4); }).onMouseExit([this] { typeExit(4); }),
+        radio(QStringLiteral("RadioButton5"), 63, 200, 18, 18).helpTag(typeButtonTag).accessibleName(QStringLiteral("Sums By User")).inside(kPanel, Practice).into(RadioButton5)
+            .onAction([this] { typeChosen(5); }).onMouseEnter([this] { typeEnter(5); }).onMouseExit([this] { typeExit(5); }),
+        label(QStringLiteral("StaticText18"), 91, 203, 90, 15, QStringLiteral("Sums By User"), Practice).colour(255, 255, 255).into(StaticText18),
         separator(QStringLiteral("Separator1"), 57, 193, 124, 4).inside(kPanel, Practice),
-        pageLabel(QStringLiteral("StaticText4"), 209, 98, 343, 109, QStringLiteral("(No option has been selected.)"), Practice).colour(0, 64, 128),
-        popup(QStringLiteral("PopupMenu2"), 56, 246, 134, 20, {}).items(kMethods, 0).helpTag(kSeeNotes).inside(kPanel, Practice),
-        pageLabel(QStringLiteral("StaticText5"), 59, 276, 532, 55, kMethodAny, Practice).colour(0, 0, 128),
+        pageLabel(QStringLiteral("StaticText4"), 209, 98, 343, 109, QStringLiteral("(No option has been selected.)"), Practice).colour(0, 64, 128).into(StaticText4),
+        popup(QStringLiteral("PopupMenu2"), 56, 246, 134, 20, {}).items(kMethods, 0).helpTag(kSeeNotes).inside(kPanel, Practice)
+            .into(PopupMenu2).onChange([this] { PopupMenu2_Change(); }),
+        pageLabel(QStringLiteral("StaticText5"), 59, 276, 532, 55, kMethodAny, Practice).colour(0, 0, 128).into(StaticText5),
         button(QStringLiteral("StartButton"), 219, 367, 98, 20, QStringLiteral("Practise Now")).isDefault().helpTag(kIllustration).inside(kPanel, Practice),
         button(QStringLiteral("PushButton3"), 78, 367, 89, 20, QStringLiteral("2 Players"))
             .helpTag(QStringLiteral("This button is for illustration only. Click the button on the main window if 2 "
@@ -207,8 +209,9 @@ void MainHelp::createWindow()
 
         // Tutorial
         pageLabel(QStringLiteral("StaticText2"), 35, 50, 559, 365, tutorialText, Tutorial),
-        popup(QStringLiteral("PopupMenu1"), 54, 143, 134, 20, {}).items(kMethods, 0).helpTag(kSeeNotes).inside(kPanel, Tutorial),
-        pageLabel(QStringLiteral("StaticText3"), 57, 173, 468, 61, kTutorialOpening, Tutorial).colour(0, 0, 128),
+        popup(QStringLiteral("PopupMenu1"), 54, 143, 134, 20, {}).items(kMethods, 0).helpTag(kSeeNotes).inside(kPanel, Tutorial)
+            .into(PopupMenu1).onChange([this] { PopupMenu1_Change(); }),
+        pageLabel(QStringLiteral("StaticText3"), 57, 173, 468, 61, kTutorialOpening, Tutorial).colour(0, 0, 128).into(StaticText3),
         button(QStringLiteral("PushButton2"), 121, 261, 76, 20, QStringLiteral("Vuror Iz")).helpTag(kIllustration).inside(kPanel, Tutorial),
 
         // Guide, Help, Support
@@ -220,7 +223,7 @@ void MainHelp::createWindow()
 
         // Equations
         pageLabel(QStringLiteral("StaticText13"), 40, 50, 503, 58, equationsText, Equations),
-        squared(QStringLiteral("StaticText49"), 53, 59),
+        raised(QStringLiteral("StaticText49"), 53, 59, QStringLiteral("2"), 15, 12).inside(kPanel, Equations),
         label(QStringLiteral("StaticText14"), 44, 107, 238, 23, QStringLiteral("Given Equation"), Equations).bold().underline(),
         label(QStringLiteral("StaticText15"), 286, 107, 258, 23, QStringLiteral("Standard Format for Entering the Equation"), Equations).bold().underline(),
     };
@@ -245,12 +248,12 @@ void MainHelp::createWindow()
     }
     for (int r = 0; r < 8; ++r) {
         const int top = 132 + 30 * r;
-        table.push_back(squared(name(33 + 2 * r), rows[r].givenX, top));
-        table.push_back(squared(name(34 + 2 * r), rows[r].standardX, top));
+        table.push_back(raised(name(33 + 2 * r), rows[r].givenX, top, QStringLiteral("2"), 15, 12).inside(kPanel, Equations));
+        table.push_back(raised(name(34 + 2 * r), rows[r].standardX, top, QStringLiteral("2"), 15, 12).inside(kPanel, Equations));
     }
     table.push_back(label(QStringLiteral("StaticText50"), 267, 362, 278, 23,
                           QStringLiteral("or  10x   - 15x - 45 = 0   (Multiply each side by 10.)"), Equations));
-    table.push_back(squared(QStringLiteral("StaticText51"), 304, 359));
+    table.push_back(raised(QStringLiteral("StaticText51"), 304, 359, QStringLiteral("2"), 15, 12).inside(kPanel, Equations));
 
     // Awards
     table.push_back(pageLabel(QStringLiteral("StaticText52"), 40, 50, 546, 37,
@@ -264,48 +267,19 @@ void MainHelp::createWindow()
     table.push_back(imageWell(QStringLiteral("Image40"), 459, 276, 32, 32, QString::fromLatin1(pictureFile::bomb)).inside(kPanel, Awards));
 
     build(def, table);
-
-    bindControl(TabPanel1, kPanel);
-    bindControl(PushButton1, QStringLiteral("PushButton1"));
-    bindControl(RadioButton1, QStringLiteral("RadioButton1"));
-    bindControl(RadioButton2, QStringLiteral("RadioButton2"));
-    bindControl(RadioButton3, QStringLiteral("RadioButton3"));
-    bindControl(RadioButton4, QStringLiteral("RadioButton4"));
-    bindControl(RadioButton5, QStringLiteral("RadioButton5"));
-    bindControl(StaticText7, QStringLiteral("StaticText7"));
-    bindControl(StaticText8, QStringLiteral("StaticText8"));
-    bindControl(StaticText9, QStringLiteral("StaticText9"));
-    bindControl(StaticText10, QStringLiteral("StaticText10"));
-    bindControl(StaticText18, QStringLiteral("StaticText18"));
-    bindControl(StaticText4, QStringLiteral("StaticText4"));
-    bindControl(PopupMenu2, QStringLiteral("PopupMenu2"));
-    bindControl(StaticText5, QStringLiteral("StaticText5"));
-    bindControl(PopupMenu1, QStringLiteral("PopupMenu1"));
-    bindControl(StaticText3, QStringLiteral("StaticText3"));
-    typeButtons_ = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
-    typeLabels_ = {StaticText7, StaticText8, StaticText9, StaticText10, StaticText18};
-
-    PushButton1->Action = [this] { PushButton1_Action(); };
-    RadioButton1->MouseEnter = [this] { RadioButton1_MouseEnter(); };
-    RadioButton2->MouseEnter = [this] { RadioButton2_MouseEnter(); };
-    RadioButton3->MouseEnter = [this] { RadioButton3_MouseEnter(); };
-    RadioButton4->MouseEnter = [this] { RadioButton4_MouseEnter(); };
-    RadioButton5->MouseEnter = [this] { RadioButton5_MouseEnter(); };
-    RadioButton1->MouseExit = [this] { RadioButton1_MouseExit(); };
-    RadioButton2->MouseExit = [this] { RadioButton2_MouseExit(); };
-    RadioButton3->MouseExit = [this] { RadioButton3_MouseExit(); };
-    RadioButton4->MouseExit = [this] { RadioButton4_MouseExit(); };
-    RadioButton5->MouseExit = [this] { RadioButton5_MouseExit(); };
-    RadioButton1->Action = [this] { RadioButton1_Action(); };
-    RadioButton2->Action = [this] { RadioButton2_Action(); };
-    RadioButton3->Action = [this] { RadioButton3_Action(); };
-    RadioButton4->Action = [this] { RadioButton4_Action(); };
-    RadioButton5->Action = [this] { RadioButton5_Action(); };
-    PopupMenu2->Change = [this] { PopupMenu2_Change(); };
-    PopupMenu1->Change = [this] { PopupMenu1_Change(); };
 }
 
 void MainHelp::PushButton1_Action() { Close(); }
+
+vx::RadioButton* MainHelp::typeButton(int k) const
+{
+    return std::array{RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}.at(k - 1);
+}
+
+vx::StaticText* MainHelp::typeLabel(int k) const
+{
+    return std::array{StaticText7, StaticText8, StaticText9, StaticText10, StaticText18}.at(k - 1);
+}
 
 void MainHelp::boldOnly(int k)
 {

@@ -2,7 +2,6 @@
 // The help centre: the user guide on seven tab pages, with working samples of
 // the practice window's set-up controls.
 #include "platform/window.h"
-#include <array>
 
 class MainHelp : public vx::WindowClass<MainHelp> {
 public:
@@ -29,21 +28,6 @@ public:
     vx::StaticText* StaticText3 = nullptr;
 
     void PushButton1_Action();
-    void RadioButton1_MouseEnter() { typeEnter(1); }
-    void RadioButton2_MouseEnter() { typeEnter(2); }
-    void RadioButton3_MouseEnter() { typeEnter(3); }
-    void RadioButton4_MouseEnter() { typeEnter(4); }
-    void RadioButton5_MouseEnter() { typeEnter(5); }
-    void RadioButton1_MouseExit() { typeExit(1); }
-    void RadioButton2_MouseExit() { typeExit(2); }
-    void RadioButton3_MouseExit() { typeExit(3); }
-    void RadioButton4_MouseExit() { typeExit(4); }
-    void RadioButton5_MouseExit() { typeExit(5); }
-    void RadioButton1_Action() { typeChosen(1); }
-    void RadioButton2_Action() { typeChosen(2); }
-    void RadioButton3_Action() { typeChosen(3); }
-    void RadioButton4_Action() { typeChosen(4); }
-    void RadioButton5_Action() { typeChosen(5); }
     void PopupMenu2_Change();
     void PopupMenu1_Change();
 
@@ -51,14 +35,11 @@ protected:
     void createWindow() override;
 
 private:
-    vx::RadioButton* typeButton(int k) const { return typeButtons_[k - 1]; }
-    vx::StaticText* typeLabel(int k) const { return typeLabels_[k - 1]; }
+    vx::RadioButton* typeButton(int k) const;
+    vx::StaticText* typeLabel(int k) const;
     void boldOnly(int k); // k = 0: none bold
     // The five type buttons share their rules; k is the button's number, 1 to 5.
     void typeEnter(int k);
     void typeExit(int k);
     void typeChosen(int k);
-
-    std::array<vx::RadioButton*, 5> typeButtons_{};
-    std::array<vx::StaticText*, 5> typeLabels_{};
 };

@@ -32,8 +32,6 @@ public:
         return c;
     }
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    // Binds a typed member to its control: bindControl(OKButton, "OKButton").
-    template <class T> void bindControl(T*& member, const QString& name, int index = -1) const { member = ctl<T>(name, index); }
 
     void Show();
     void Hide();

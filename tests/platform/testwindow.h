@@ -24,36 +24,25 @@ protected:
     {
         using namespace vx;
         build(def, {
-            button(QStringLiteral("HintButton"), 10, 10, 80, 20, QStringLiteral("Hint")).disabled(),
-            field(QStringLiteral("Field"), 10, 40, 100, 22).limit(5),
-            button(QStringLiteral("OKButton"), 200, 160, 80, 20, QStringLiteral("OK")).isDefault(),
-            button(QStringLiteral("CancelButton"), 110, 160, 80, 20, QStringLiteral("Cancel")).isCancel(),
-            text(QStringLiteral("HoverLabel"), 150, 10, 100, 40, QStringLiteral("hover")),
+            button(QStringLiteral("HintButton"), 10, 10, 80, 20, QStringLiteral("Hint")).disabled().into(HintButton)
+                .onMouseEnter([this] { log << QStringLiteral("enter Hint"); })
+                .onMouseExit([this] { log << QStringLiteral("exit Hint"); }),
+            field(QStringLiteral("Field"), 10, 40, 100, 22).limit(5).into(Field)
+                .onOpen([this] { log << QStringLiteral("Field open"); }),
+            button(QStringLiteral("OKButton"), 200, 160, 80, 20, QStringLiteral("OK")).isDefault().into(OKButton)
+                .onAction([this] { log << QStringLiteral("OK"); }),
+            button(QStringLiteral("CancelButton"), 110, 160, 80, 20, QStringLiteral("Cancel")).isCancel().into(CancelButton)
+                .onAction([this] { log << QStringLiteral("Cancel"); }),
+            text(QStringLiteral("HoverLabel"), 150, 10, 100, 40, QStringLiteral("hover")).into(HoverLabel)
+                .onMouseEnter([this] { log << QStringLiteral("enter HoverLabel"); })
+                .onMouseExit([this] { log << QStringLiteral("exit HoverLabel"); }),
             // Passive, and on top of HintButton and HoverLabel.
-            text(QStringLiteral("Label"), 5, 5, 260, 30, QStringLiteral("a  b")).withFont(QStringLiteral("Helvetica"), 12),
-            radio(QStringLiteral("Radio1"), 10, 80, 18, 18),
-            radio(QStringLiteral("Radio2"), 10, 100, 18, 18),
-            popup(QStringLiteral("Popup"), 10, 130, 120, 20, {QStringLiteral("One"), QStringLiteral("Two")}).items({QStringLiteral("One"), QStringLiteral("Two")}, 0),
+            text(QStringLiteral("Label"), 5, 5, 260, 30, QStringLiteral("a  b")).withFont(QStringLiteral("Helvetica"), 12).into(Label),
+            radio(QStringLiteral("Radio1"), 10, 80, 18, 18).into(Radio1).onAction([this] { log << QStringLiteral("Radio1"); }),
+            radio(QStringLiteral("Radio2"), 10, 100, 18, 18).into(Radio2),
+            popup(QStringLiteral("Popup"), 10, 130, 120, 20, {QStringLiteral("One"), QStringLiteral("Two")}).items({QStringLiteral("One"), QStringLiteral("Two")}, 0)
+                .into(Popup).onChange([this] { log << QStringLiteral("Change %1").arg(Popup->listIndex()); }),
         });
-        OKButton = ctl<PushButton>(QStringLiteral("OKButton"));
-        CancelButton = ctl<PushButton>(QStringLiteral("CancelButton"));
-        HintButton = ctl<PushButton>(QStringLiteral("HintButton"));
-        Field = ctl<EditField>(QStringLiteral("Field"));
-        Label = ctl<StaticText>(QStringLiteral("Label"));
-        HoverLabel = ctl<StaticText>(QStringLiteral("HoverLabel"));
-        Radio1 = ctl<RadioButton>(QStringLiteral("Radio1"));
-        Radio2 = ctl<RadioButton>(QStringLiteral("Radio2"));
-        Popup = ctl<PopupMenu>(QStringLiteral("Popup"));
-
-        OKButton->Action = [this] { log << QStringLiteral("OK"); };
-        CancelButton->Action = [this] { log << QStringLiteral("Cancel"); };
-        HintButton->MouseEnter = [this] { log << QStringLiteral("enter Hint"); };
-        HintButton->MouseExit = [this] { log << QStringLiteral("exit Hint"); };
-        HoverLabel->MouseEnter = [this] { log << QStringLiteral("enter HoverLabel"); };
-        HoverLabel->MouseExit = [this] { log << QStringLiteral("exit HoverLabel"); };
-        Field->Open = [this] { log << QStringLiteral("Field open"); };
-        Radio1->Action = [this] { log << QStringLiteral("Radio1"); };
-        Popup->Change = [this] { log << QStringLiteral("Change %1").arg(Popup->listIndex()); };
         onOpen = [this] { log << QStringLiteral("window open"); };
         onClose = [this] { log << QStringLiteral("window close"); };
     }
