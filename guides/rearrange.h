@@ -1,0 +1,36 @@
+#pragma once
+// The rearrange step that opens a guide when the sum's equation is not yet in
+// its simplest standard form. Shared by the guides that offer it:
+//   rearrangeOpening(n)    whether the step is needed, with its two messages
+//   rearranged(typed, v)   the pupil's left side rewritten to the spacing of
+//                          Module1.EqLeft (as the rearrange field shows it)
+//   rearrangeHint(n)       the hint a wrong left side gets on the Warning line
+//   drawEntryHint(g, v)    the blue "[Enter x^2 for x².]" line beside the field
+// The field's keys and text filter are guide::rearrangeField().
+#include <QString>
+
+namespace vx {
+class Graphics;
+}
+
+namespace guide {
+
+struct Opening {
+    bool rearrange = false; // false: the guide starts on its own first step
+    QString feedback;       // feedback line when rearrange
+    QString warning;        // Warning line when rearrange; may be empty
+};
+
+// Reads Module1.Cf, Eq(n) and C(n).
+Opening rearrangeOpening(int n);
+// The constant stands first in Eq(n) / alone on its right side.
+bool constantFirst(int n);
+bool constantAlone(int n);
+
+QString rearranged(const QString& typed, const QString& letter);
+
+QString rearrangeHint(int n);
+
+void drawEntryHint(vx::Graphics& g, const QString& letter);
+
+} // namespace guide
