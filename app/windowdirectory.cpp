@@ -1,4 +1,5 @@
 #include "app/windowdirectory.h"
+#include "guides/guide2.h"
 #include <functional>
 #include <map>
 
@@ -10,6 +11,7 @@ template <class T> Window* open() { return T::instance(); }
 const std::map<QString, std::function<Window*()>>& directory()
 {
     static const std::map<QString, std::function<Window*()>> d = {
+        {QStringLiteral("Guide2"), open<Guide2>},
     };
     return d;
 }

@@ -2,6 +2,7 @@
 // button, and which guide "Guide Me" opens.
 #include "app/window1.h"
 #include "engine/module1.h"
+#include "guides/guide2.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
 #include <gtest/gtest.h>
@@ -12,6 +13,18 @@ namespace {
 
 class Nav : public ::testing::Test {
 protected:
+    // The guides "Guide Me" reached: the open window of a class the program
+    // has (closed again for the next case), else the class left pending.
+    static QStringList reachedGuides()
+    {
+        QStringList reached = pendingRequests();
+        if (Guide2* g = Guide2::existing()) {
+            reached << QStringLiteral("Guide2");
+            g->closeNow();
+            test::settle();
+        }
+        return reached;
+    }
     void SetUp() override
     {
         Module1.reset();
@@ -176,7 +189,7 @@ TEST_F(Nav, GuideMeOpensTheGuideThatFits)
         Module1.Factor1 = QStringLiteral("stale");
         method(c.m);
         w->GuideButton->Push();
-        EXPECT_EQ(pendingRequests(), QStringList({QString::fromLatin1(c.guide)})) << c.what;
+        EXPECT_EQ(reachedGuides(), QStringList({QString::fromLatin1(c.guide)})) << c.what;
         EXPECT_EQ(!Module1.Factor1.isEmpty(), c.factors) << c.what;
     }
 }
@@ -186,12 +199,12 @@ TEST_F(Nav, GuideMeOnAKeyedEquationWhoseDiscriminantIsNoSquare)
     keyed(1, 3, 1, -0.38, -2.62, "x  + 3x + 1 = 0");
     method(0);
     w->GuideButton->Push();
-    EXPECT_EQ(pendingRequests(), QStringList({"Guide2"}));
+    EXPECT_EQ(reachedGuides(), QStringList({"Guide2"}));
     EXPECT_TRUE(Module1.Factor1.isEmpty());
     // x² − 5 (keyed): the square-root guide, without factor texts.
     clearPendingRequests();
     keyed(1, 0, -5, 2.24, -2.24, "x  – 5 = 0");
     w->GuideButton->Push();
-    EXPECT_EQ(pendingRequests(), QStringList({"Guide4"}));
+    EXPECT_EQ(reachedGuides(), QStringList({"Guide4"}));
     EXPECT_TRUE(Module1.Factor1.isEmpty());
 }
