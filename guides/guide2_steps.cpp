@@ -104,23 +104,16 @@ void Guide2::PushButton4_Action()
         {EditField1, vx::guideNumber(Module1.Bc)},
         {EditField2, vx::guideNumber(Module1.Cc)},
     };
-    const Press press = guide::judge(fields);
-    if (press == Press::Prompt) {
-        guide::say(StaticText13, AnswersThenContinue);
-        EditField10->setFocus();
-        return;
-    }
+    const Press press = guide::check(fields, StaticText13, AnswersThenContinue,
+        QStringLiteral("Sorry, but you did not get all correct. Any answer in red needs correction."));
+    if (press == Press::Prompt) return;
     Module1.GuideUse = 1;
-    if (press == Press::Wrong) {
-        guide::say(StaticText13, QStringLiteral("Sorry, but you did not get all correct. Any answer in red needs correction."));
-        guide::markWrong(fields);
-        return;
-    }
+    if (press == Press::Wrong) return;
     guide::say(StaticText13, QStringLiteral("Excellent! All three answers are correct!"));
     guide::say(Warning, QStringLiteral("Please key in the 5 numbers then click 'Continue'."));
     guide::accept(fields, false);
     guide::showAll({StaticText7, Line3, Line4, StaticText17, StaticText18, StaticText15, StaticText20, StaticText14, StaticText8,
-          EditField3, EditField4, EditField5, EditField6, EditField7});
+                   EditField3, EditField4, EditField5, EditField6, EditField7});
     EditField6->setFocus();
     PushButton4->setVisible(false);
     PushButton1->setVisible(true);
@@ -132,17 +125,9 @@ void Guide2::PushButton1_Action()
 {
     const QString a = vx::guideNumber(Module1.Ac), b = vx::guideNumber(Module1.Bc), c = vx::guideNumber(Module1.Cc);
     const std::vector<Checked> fields{{EditField6, b}, {EditField5, b}, {EditField4, a}, {EditField3, c}, {EditField7, a}};
-    const Press press = guide::judge(fields);
-    if (press == Press::Prompt) {
-        guide::say(StaticText13, AnswersThenContinue);
-        EditField6->setFocus();
-        return;
-    }
-    if (press == Press::Wrong) {
-        guide::say(StaticText13, QStringLiteral("Oh no! Not all numbers are correct. Any answer in red needs correction."));
-        guide::markWrong(fields);
-        return;
-    }
+    const Press press = guide::check(fields, StaticText13, AnswersThenContinue,
+        QStringLiteral("Oh no! Not all numbers are correct. Any answer in red needs correction."));
+    if (press != Press::Right) return;
     guide::say(StaticText13, AllCorrect);
     guide::say(Warning, QStringLiteral("Now calculate and key in the values."));
     guide::accept(fields, true);
@@ -160,23 +145,18 @@ void Guide2::PushButton2_Action()
     Dets = vx::discriminantText();
     const QString twoA = vx::guideNumber(2 * Module1.Ac);
     const std::vector<Checked> fields{{EditField9, vx::guideNumber(-Module1.Bc)}, {EditField11, Dets}, {EditField12, twoA}};
-    const Press press = guide::judge(fields);
-    if (press == Press::Prompt) {
-        guide::say(StaticText13, AnswersThenContinue);
-        EditField9->setFocus();
-        return;
-    }
+    const Press press = guide::check(fields, StaticText13, AnswersThenContinue,
+        QStringLiteral("Sorry, any answer in red is wrong and needs to be corrected."));
     if (press == Press::Wrong) {
-        guide::say(StaticText13, QStringLiteral("Sorry, any answer in red is wrong and needs to be corrected."));
+        // The mark the check leaves in an empty field is wrong too.
         if (!guide::isRight(fields[1])) ++Psst;
-        guide::markWrong(fields);
         // Long discriminants: first a nudge to the calculator, then the value.
         if (Dets.size() > 8 && Psst > 3)
             guide::say(Warning, QStringLiteral("OK, here it is. The value of (b^2 - 4ac) is ") + Dets + QStringLiteral("."));
         else if (Dets.size() > 8 && Psst > 1)
             guide::say(Warning, QStringLiteral("Psst... Use the calculator in the computer for more digits."));
-        return;
     }
+    if (press != Press::Right) return;
     guide::say(StaticText13, AllCorrect);
     guide::say(Warning, QStringLiteral("Now calculate the final answers."));
     guide::accept(fields, true);
@@ -200,19 +180,11 @@ void Guide2::PushButton3_Action()
     const double r1 = (-Module1.Bc + s) / (2 * Module1.Ac);
     const double r2 = (-Module1.Bc - s) / (2 * Module1.Ac);
     const std::vector<Checked> fields{{EditField13, vx::guideRootText(r1)}, {EditField14, vx::guideRootText(r2)}};
-    const Press press = guide::judge(fields);
-    if (press == Press::Prompt) {
-        guide::say(StaticText13, QStringLiteral("Please key in the two answers then click OK."));
-        EditField13->setFocus();
-        return;
-    }
-    if (press == Press::Wrong) {
-        const bool noneRight = !guide::isRight(fields[0]) && !guide::isRight(fields[1]);
-        guide::say(StaticText13, noneRight ? QStringLiteral("Oh no, both answers are wrong. Please check carefully.")
-                                           : QStringLiteral("The answer in red is wrong. Please correct it."));
-        guide::markWrong(fields);
-        return;
-    }
+    const bool noneRight = !guide::isRight(fields[0]) && !guide::isRight(fields[1]);
+    const Press press = guide::check(fields, StaticText13, QStringLiteral("Please key in the two answers then click OK."),
+        noneRight ? QStringLiteral("Oh no, both answers are wrong. Please check carefully.")
+                  : QStringLiteral("The answer in red is wrong. Please correct it."));
+    if (press != Press::Right) return;
     guide::say(StaticText13, QStringLiteral("Good! Both your answers are correct! Click 'Done'."));
     guide::say(Warning, QString());
     guide::accept(fields, true);

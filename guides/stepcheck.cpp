@@ -49,6 +49,19 @@ void accept(const std::vector<Checked>& fields, bool acceptedBack)
         for (const Checked& c : fields) c.field->setBackColor(colour::Accepted);
 }
 
+Press check(const std::vector<Checked>& fields, vx::StaticText* feedback, const QString& prompt, const QString& wrong)
+{
+    const Press press = judge(fields);
+    if (press == Press::Prompt) {
+        say(feedback, prompt);
+        fields.front().field->setFocus();
+    } else if (press == Press::Wrong) {
+        say(feedback, wrong);
+        markWrong(fields);
+    }
+    return press;
+}
+
 void showAll(std::initializer_list<vx::Control*> controls)
 {
     for (vx::Control* c : controls) c->setVisible(true);

@@ -7,6 +7,9 @@
 //                            focus in the first wrong one, "?" in empty ones
 //   accept(fields, back)     black, read-only, and the window's colour as back
 //                            colour in the steps that take it
+//   check(fields, line, prompt, wrong)  the above in one: a prompt press writes
+//                            the prompt and puts the focus in the first field,
+//                            a wrong one writes the wrong message and marks
 // Colours of the feedback line and the fields are in guide::colour.
 #include <QColor>
 #include <QString>
@@ -51,6 +54,8 @@ Press judge(const std::vector<Checked>& fields);
 bool isRight(const Checked& c);
 void markWrong(const std::vector<Checked>& fields);
 void accept(const std::vector<Checked>& fields, bool acceptedBack);
+// The messages keep the line's colour; the caller goes on when Right.
+Press check(const std::vector<Checked>& fields, vx::StaticText* feedback, const QString& prompt, const QString& wrong);
 
 // Shows a row's controls, in the order given.
 void showAll(std::initializer_list<vx::Control*> controls);
