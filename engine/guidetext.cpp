@@ -1,5 +1,6 @@
 #include "engine/guidetext.h"
 #include "engine/module1.h"
+#include "engine/sumrules.h"
 #include "platform/numtext.h"
 #include "platform/services.h"
 #include <cmath>
@@ -28,12 +29,10 @@ QString guideRootText(double r)
     return withDecPt(atMostTwoDecimals(r) ? Str(r) : Module1_t::TwoDecimalPlaces(r));
 }
 
-double discriminant() { return std::pow(Module1.Bc, 2) - 4 * Module1.Ac * Module1.Cc; }
-
 QString discriminantText()
 {
     // "#" writes no digit for 0; the pupil types "0".
-    const QString t = Format(discriminant(), QStringLiteral("#"));
+    const QString t = Format(sumrules::simplifiedDiscriminant(), QStringLiteral("#"));
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 

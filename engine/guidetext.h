@@ -19,9 +19,7 @@ bool atMostTwoDecimals(double r);
 // A root as the guides expect it: "2.5", "-3", "2.3", but "1.33" for 4/3.
 QString guideRootText(double r);
 
-// b² − 4ac of Module1.Ac, Bc, Cc as a double.
-double discriminant();
-// Its digits, no separators; "0" for 0.
+// b² − 4ac of Module1.Ac, Bc, Cc in digits, no separators; "0" for 0.
 QString discriminantText();
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "engine/equationdisplay.h"
 #include "engine/guidetext.h"
 #include "engine/module1.h"
+#include "engine/sumrules.h"
 #include "guides/fieldfilter.h"
 #include "guides/guide2.h"
 #include "guides/rearrange.h"
@@ -176,7 +177,7 @@ void Guide2::PushButton2_Action()
 
 void Guide2::PushButton3_Action()
 {
-    const double s = std::sqrt(vx::discriminant());
+    const double s = std::sqrt(sumrules::simplifiedDiscriminant());
     const double r1 = (-Module1.Bc + s) / (2 * Module1.Ac);
     const double r2 = (-Module1.Bc - s) / (2 * Module1.Ac);
     const std::vector<Checked> fields{{EditField13, vx::guideRootText(r1)}, {EditField14, vx::guideRootText(r2)}};
