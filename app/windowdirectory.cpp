@@ -1,5 +1,7 @@
 #include "app/windowdirectory.h"
 #include "guides/guide2.h"
+#include "tutorial/revision.h"
+#include "tutorial/revision2.h"
 #include <functional>
 #include <map>
 
@@ -12,6 +14,8 @@ const std::map<QString, std::function<Window*()>>& directory()
 {
     static const std::map<QString, std::function<Window*()>> d = {
         {QStringLiteral("Guide2"), open<Guide2>},
+        {QStringLiteral("Revision"), open<Revision>},
+        {QStringLiteral("Revision2"), open<Revision2>},
     };
     return d;
 }
