@@ -2,6 +2,8 @@
 #include "guides/guide2.h"
 #include "tutorial/revision.h"
 #include "tutorial/revision2.h"
+#include "tutorial/revision3.h"
+#include "tutorial/revision4.h"
 #include <functional>
 #include <map>
 
@@ -16,6 +18,8 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("Guide2"), open<Guide2>},
         {QStringLiteral("Revision"), open<Revision>},
         {QStringLiteral("Revision2"), open<Revision2>},
+        {QStringLiteral("Revision3"), open<Revision3>},
+        {QStringLiteral("Revision4"), open<Revision4>},
     };
     return d;
 }
