@@ -138,9 +138,12 @@ TEST_F(Nav, MethodChangeWhileAKeyedEquationIsStillEmptyIsHarmless)
 TEST_F(Nav, HelpButtonOpensTheLessonBeforeTheFirstSumAndThePageAfter)
 {
     w->HelpButton->Push();
+    ASSERT_NE(WindowRegister::find("Revision"), nullptr); // lesson 1 is in the program
+    WindowRegister::find("Revision")->Close();
     method(2);
     w->HelpButton->Push();
-    EXPECT_EQ(pendingRequests(), QStringList({"Revision", "Revision6"}));
+    EXPECT_EQ(pendingRequests(), QStringList({"Revision6"}));
+    EXPECT_EQ(WindowRegister::find("Revision"), nullptr);
     EXPECT_EQ(Module1.HelpUse, 0);
 
     clearPendingRequests();

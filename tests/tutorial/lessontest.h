@@ -1,0 +1,54 @@
+#pragma once
+// Reading and pointing at a lesson page by control name.
+#include "platform/window.h"
+#include "tests/support/ui.h"
+#include <QStringList>
+#include <set>
+
+namespace vx::lessontest {
+
+inline QString nameOf(int n) { return QStringLiteral("StaticText%1").arg(n); }
+inline StaticText* st(Window* w, int n) { return w->ctl<StaticText>(nameOf(n)); }
+inline QString textOf(Window* w, int n) { return st(w, n)->text(); }
+inline bool shown(Window* w, const QString& name) { return w->control(name)->visible(); }
+inline bool shown(Window* w, int n) { return shown(w, nameOf(n)); }
+
+// The names of the controls whose own Visible flag is set.
+inline std::set<QString> visibleNames(Window* w)
+{
+    std::set<QString> s;
+    for (const auto& c : w->controls())
+        if (c->visible()) s.insert(c->name());
+    return s;
+}
+
+inline void point(Window* w, int n) { test::hoverOver(st(w, n)); }
+inline void point(Window* w, const QString& name) { test::hoverOver(w->control(name)); }
+// Moves the pointer to a corner where nothing answers it.
+inline void pointAway(Window* w) { test::hover(w, 2, 2); }
+
+} // namespace vx::lessontest
+
+namespace vx::lessontest {
+
+inline QString info(Window* w) { return textOf(w, 48); }
+inline QString padLabel(Window* w) { return textOf(w, 8); }
+inline QColor padFill(Window* w) { return w->ctl<RectangleControl>("RoundRectangle1")->fillColor(); }
+inline QColor colourOf(Window* w, int n) { return st(w, n)->textColor(); }
+
+// Points at both cross products of a diagram, then its sum, then away.
+inline void workDiagram(Window* w, bool left)
+{
+    const int cells[2][3] = {{19, 20, 21}, {29, 30, 31}};
+    for (int n : cells[left ? 1 : 0]) point(w, n);
+    pointAway(w);
+}
+
+// Points at the Check pad and reads its verdict.
+inline QString check(Window* w)
+{
+    point(w, QStringLiteral("RoundRectangle1"));
+    return padLabel(w);
+}
+
+} // namespace vx::lessontest
