@@ -104,15 +104,7 @@ TEST_F(Lesson1, EachMarkerShowsItsHintsOnlyWhileThePointerRestsOnIt)
     const std::pair<int, std::vector<int>> markers[] = {
         {114, {14}}, {27, {15}}, {29, {16}}, {30, {13}}, {12, {9, 10, 11}},
     };
-    for (const auto& [marker, hints] : markers) {
-        SCOPED_TRACE(marker);
-        point(w, marker);
-        EXPECT_EQ(textOf(w, marker), "");
-        for (int h : hints) EXPECT_TRUE(shown(w, h)) << h;
-        pointAway(w);
-        EXPECT_EQ(textOf(w, marker), "?");
-        for (int h : hints) EXPECT_FALSE(shown(w, h)) << h;
-    }
+    for (const auto& [marker, hints] : markers) expectHintMarker(w, marker, hints);
     EXPECT_EQ(textOf(w, 14), "If a = 0, then 0 x b = 0 or if b = 0, then a x 0 = 0.\r[Zero multiplied by any number will result in zero.]");
     // Three blanks after "= x" leave room for the raised 2s.
     EXPECT_EQ(textOf(w, 9), "Factorise the left hand side by inspection.\rCheck:      (x + 1)(x + 7) = x   + 7x + x + 7\r"

@@ -9,10 +9,7 @@ using namespace vx::lessontest;
 
 namespace {
 
-const QString kUnrevealed = QStringLiteral("   ?");
 const QColor kChosenBlue(23, 33, 204);
-const QColor kBlue(24, 34, 205);
-const QColor kGrey(136, 136, 136);
 
 class Lesson2 : public ::testing::Test {
 protected:

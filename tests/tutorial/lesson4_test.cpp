@@ -9,10 +9,6 @@ using namespace vx::lessontest;
 
 namespace {
 
-const QString kUnrevealed = QStringLiteral("   ?");
-const QColor kBlue(24, 34, 205);
-const QColor kGrey(136, 136, 136);
-
 class Lesson4 : public ::testing::Test {
 protected:
     void SetUp() override { w = Revision4::instance(); }
@@ -170,14 +166,7 @@ TEST_F(Lesson4, FivePressesShowTheExactAndTheRoundedAnswers)
     EXPECT_FALSE(cont->visible());
     EXPECT_EQ(textOf(w, 5), "x = 2.5   or      x = -0.67" + QString(50, ' ') + "(Answer.)");
     const std::pair<int, std::vector<int>> markers[] = {{63, {65, 66}}, {64, {67}}};
-    for (const auto& [marker, hints] : markers) {
-        point(w, marker);
-        EXPECT_EQ(textOf(w, marker), "");
-        for (int h : hints) EXPECT_TRUE(shown(w, h)) << h;
-        pointAway(w);
-        EXPECT_EQ(textOf(w, marker), "?");
-        for (int h : hints) EXPECT_FALSE(shown(w, h)) << h;
-    }
+    for (const auto& [marker, hints] : markers) expectHintMarker(w, marker, hints);
     test::click(w->RadioButton5);
     for (int n : {3, 63, 9, 2, 56, 58, 59, 60, 61, 64, 5, 49}) EXPECT_FALSE(shown(w, n)) << n;
     EXPECT_TRUE(w->RadioButton6->value() == false && w->RadioButton5->value());

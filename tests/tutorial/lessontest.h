@@ -3,7 +3,9 @@
 #include "platform/window.h"
 #include "tests/support/ui.h"
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace vx::lessontest {
 
@@ -43,6 +45,22 @@ inline void workDiagram(Window* w, bool left)
     for (int n : cells[left ? 1 : 0]) point(w, n);
     pointAway(w);
 }
+
+// Pointing at a marker empties its "?" and shows its hints; leaving undoes both.
+inline void expectHintMarker(Window* w, int marker, const std::vector<int>& hints)
+{
+    SCOPED_TRACE(marker);
+    point(w, marker);
+    EXPECT_EQ(textOf(w, marker), "");
+    for (int h : hints) EXPECT_TRUE(shown(w, h)) << h;
+    pointAway(w);
+    EXPECT_EQ(textOf(w, marker), "?");
+    for (int h : hints) EXPECT_FALSE(shown(w, h)) << h;
+}
+
+inline const QString kUnrevealed = QStringLiteral("   ?");
+inline const QColor kBlue(24, 34, 205);
+inline const QColor kGrey(136, 136, 136);
 
 // Points at the Check pad and reads its verdict.
 inline QString check(Window* w)
