@@ -1,4 +1,5 @@
 #include "app/windowdirectory.h"
+#include "guides/guide1.h"
 #include "guides/guide2.h"
 #include "tutorial/revision.h"
 #include "tutorial/revision2.h"
@@ -15,6 +16,7 @@ template <class T> Window* open() { return T::instance(); }
 const std::map<QString, std::function<Window*()>>& directory()
 {
     static const std::map<QString, std::function<Window*()>> d = {
+        {QStringLiteral("Guide1"), open<Guide1>},
         {QStringLiteral("Guide2"), open<Guide2>},
         {QStringLiteral("Revision"), open<Revision>},
         {QStringLiteral("Revision2"), open<Revision2>},

@@ -1,6 +1,7 @@
 // The practice window's ways on: two players, the help-page code with the Help
 // button, and which guide "Guide Me" opens.
 #include "app/window1.h"
+#include "guides/guide1.h"
 #include "engine/module1.h"
 #include "guides/guide2.h"
 #include "tests/support/testservices.h"
@@ -18,6 +19,11 @@ protected:
     static QStringList reachedGuides()
     {
         QStringList reached = pendingRequests();
+        if (Guide1* g = Guide1::existing()) {
+            reached << QStringLiteral("Guide1");
+            g->closeNow();
+            test::settle();
+        }
         if (Guide2* g = Guide2::existing()) {
             reached << QStringLiteral("Guide2");
             g->closeNow();
