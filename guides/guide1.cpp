@@ -355,11 +355,21 @@ void Guide1::CButton_Action()
 
 // ---- Grid fields ----
 
+// Every key but Tab and Return greys an editable field; Return presses the
+// step's button (when there is one). True when Return was taken so.
+bool Guide1::typing(EditField* f, const QString& key, PushButton* step)
+{
+    if (f->readOnly()) return false;
+    if (!isKey(key, 9) && !isKey(key, 13)) f->setTextColor(kTyping);
+    if (!step || !isKey(key, 13)) return false;
+    step->Push();
+    return true;
+}
+
 bool Guide1::gridKey(EditField* f, const QString& key, bool xTerm)
 {
-    const bool editable = !f->readOnly();
-    if (editable && !isKey(key, 9) && !isKey(key, 13)) f->setTextColor(kTyping);
-    if (editable && xTerm) {
+    typing(f, key, nullptr);
+    if (!f->readOnly() && xTerm) {
         StaticText13->setText(kFactorise);
         Warning->setText(kFactorise);
     }
@@ -442,13 +452,8 @@ void Guide1::settle(EditField* f, PushButton* step, guide1::Edit (*rule)(guide1:
 
 bool Guide1::factorKey(EditField* f, const QString& key)
 {
-    const bool editable = !f->readOnly();
-    if (editable && !isKey(key, 9) && !isKey(key, 13)) f->setTextColor(kTyping);
-    if (editable && isKey(key, 13)) {
-        PushButton3->Push();
-        return true;
-    }
-    if (editable) {
+    if (typing(f, key, PushButton3)) return true;
+    if (!f->readOnly()) {
         const bool secondOpen = EditField6->text().isEmpty() || EditField6->textColor() == grid::kRed;
         StaticText13->setText(secondOpen ? QStringLiteral("Please key in the factor and press Tab.")
                                          : QStringLiteral("Please key in the factor and click OK."));
@@ -464,13 +469,8 @@ bool Guide1::factorKey(EditField* f, const QString& key)
 
 bool Guide1::rootKey(EditField* f, const QString& key)
 {
-    const bool editable = !f->readOnly();
-    if (editable && !isKey(key, 9) && !isKey(key, 13)) f->setTextColor(kTyping);
-    if (editable && isKey(key, 13)) {
-        PushButton4->Push();
-        return true;
-    }
-    if (editable) {
+    if (typing(f, key, PushButton4)) return true;
+    if (!f->readOnly()) {
         StaticText13->setText(QStringLiteral("Please key in your answers and click OK."));
         const int n = Module1.N;
         if (Module1.Ans1[n] != std::round(Module1.Ans1[n]) || Module1.Ans2[n] != std::round(Module1.Ans2[n]))

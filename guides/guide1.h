@@ -55,6 +55,7 @@ private:
 
     QString letter() const;
     vx::EditField* gridField(vx::grid::Field f) const;
+    bool typing(vx::EditField* f, const QString& key, vx::PushButton* step);
     bool gridKey(vx::EditField* f, const QString& key, bool xTerm);
     void gridChanged(vx::EditField* f, vx::grid::Field which);
     bool factorKey(vx::EditField* f, const QString& key);

@@ -4,6 +4,7 @@
 #include "guides/guide1.h"
 #include "engine/module1.h"
 #include "guides/guide2.h"
+#include "tests/support/question.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
 #include <gtest/gtest.h>
@@ -39,15 +40,7 @@ protected:
     // Question 1 as a maker of sums leaves it.
     void sum(int level, int a, int b, int c, double r1, double r2, const char* eq)
     {
-        Module1.Level = level;
-        Module1.N = 1;
-        Module1.A[1] = a;
-        Module1.B[1] = b;
-        Module1.C[1] = c;
-        Module1.Ans1[1] = r1;
-        Module1.Ans2[1] = r2;
-        Module1.Eq[1] = QString::fromUtf8(eq);
-        Module1.V[1] = QStringLiteral("x");
+        test::setQuestion(level, a, b, c, r1, r2, eq);
     }
     // A keyed sum was simplified when it was accepted.
     void keyed(int a, int b, int c, double r1, double r2, const char* eq)

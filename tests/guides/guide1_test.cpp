@@ -2,6 +2,7 @@
 #include "guides/guide1.h"
 #include "app/window1.h"
 #include "engine/module1.h"
+#include "tests/support/question.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
 #include <gtest/gtest.h>
@@ -26,18 +27,10 @@ protected:
     // Question 1, then "Guide Me" with the method given.
     Guide1* guide(int a, int b, int c, double r1, double r2, const char* eq, int method = 0)
     {
-        Module1.Level = 1;
-        Module1.N = 1;
-        Module1.A[1] = a;
-        Module1.B[1] = b;
-        Module1.C[1] = c;
-        Module1.Ans1[1] = r1;
-        Module1.Ans2[1] = r2;
+        test::setQuestion(1, a, b, c, r1, r2, eq);
         Module1.Ans1s = Module1.An1[1] = rootText(r1);
         Module1.Ans2s = Module1.An2[1] = rootText(r2);
         Module1.NQ = 1;
-        Module1.Eq[1] = QString::fromUtf8(eq);
-        Module1.V[1] = QStringLiteral("x");
         w->PopupMenu1->setEnabled(true);
         w->PopupMenu1->setListIndex(method);
         w->GuideButton->Push();
