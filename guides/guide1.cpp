@@ -1,7 +1,11 @@
 #include "guides/guide1.h"
+#include "guides/fieldfilter.h"
+#include "guides/rearrange.h"
+#include "guides/stepcheck.h"
 #include "app/window1.h"
 #include "app/windowdirectory.h"
 #include "engine/equationdisplay.h"
+#include "engine/guidetext.h"
 #include "engine/module1.h"
 #include "platform/numtext.h"
 #include "platform/services.h"
@@ -12,32 +16,12 @@ using grid::Field;
 
 namespace {
 
-const QColor kTyping(150, 150, 150);
+namespace colour = guide::colour;
 const QColor kOrange(255, 145, 23);
-const QColor kAccepted(185, 255, 124); // the window's own colour
 const QString kFactorise = QStringLiteral("Factorise the left hand side of the equation.");
-const QString kCaps = QStringLiteral("Please release Caps Lock or Shift key. Use only lower case letters.");
 const QChar CR(13);
 
 bool isKey(const QString& key, int code) { return key.size() == 1 && key[0].unicode() == code; }
-
-// The form a typed factor is compared in: no blanks, signs spaced, a
-// coefficient 1 left out ("1x+3" and "x +3" become "x + 3").
-QString spacedAnswer(QString t, const QString& letter)
-{
-    t.remove(QLatin1Char(' '));
-    t.replace(QLatin1Char('+'), QStringLiteral(" + "));
-    t.replace(QLatin1Char('-'), QStringLiteral(" - "));
-    if (TextEq(t.left(2), QLatin1Char('1') + letter)) t.remove(0, 1);
-    return ReplaceAll(t, QStringLiteral(" 1") + letter, QLatin1Char(' ') + letter);
-}
-
-// A root as the guide expects it: plain when it has at most two decimals.
-QString expectedRoot(double r)
-{
-    const double hundred = r * 100;
-    return hundred == std::round(hundred) ? Str(r) : Module1_t::TwoDecimalPlaces(r);
-}
 
 } // namespace
 
@@ -87,7 +71,7 @@ void Guide1::createWindow()
 {
     WindowDef def{QStringLiteral("Vantorix"), 680, 510, Frame::MovableModal};
     def.placement = Placement::CenterParentScreen;
-    def.backColor = kAccepted;
+    def.backColor = colour::Accepted;
     def.closeBox = false;
     def.menuBar = true;
 
@@ -134,7 +118,9 @@ void Guide1::createWindow()
     };
 
     build(def, {
-        entry("EditField8", 148, 83, 240, 24, 30).rightAligned().hidden().into(EditField8),
+        entry("EditField8", 148, 83, 240, 24, 30).rightAligned().hidden().into(EditField8)
+            .onKeyDown([this](const QString& k) { return guide::filterKey(rearrangeLink(), guide::rearrangeField(), k); })
+            .onTextChange([this] { guide::filterText(rearrangeLink(), guide::rearrangeField()); }),
         button(QStringLiteral("PushButton4"), 585, 416, 79, 20, QStringLiteral("OK")).hidden().into(PushButton4)
             .onAction([this] { PushButton4_Action(); }),
         button(QStringLiteral("PushButton3"), 585, 361, 79, 20, QStringLiteral("OK")).hidden().into(PushButton3)
@@ -181,7 +167,8 @@ void Guide1::createWindow()
               QStringLiteral("(Press tab to move the cursor to the next field. Click Continue when done.)"), 12)
             .multiline().colour(119, 119, 119),
         bracket("StaticText2", 393, 83, 40, "= 0").into(StaticText2),
-        button(QStringLiteral("PushButton1"), 553, 107, 79, 20, QStringLiteral("Continue")).hidden().into(PushButton1),
+        button(QStringLiteral("PushButton1"), 553, 107, 79, 20, QStringLiteral("Continue")).hidden().into(PushButton1)
+            .onAction([this] { PushButton1_Action(); }),
         label("StaticText10", 40, 141, 98, 69, QStringLiteral("Factorise the expression on the left of the equal sign."), 14)
             .multiline().colour(24, 34, 205).hidden().into(StaticText10),
         bracket("StaticText21", 346, 365, 61, "= 0").into(StaticText21),
@@ -239,27 +226,16 @@ void Guide1::Event_Open()
     Qz = Module1.EqLeft;
     gridConfig();
 
-    const QString k = QString::number(std::abs(Module1.C[n]));
-    const bool withFactor = Module1.Cf != 1;
-    const bool misplaced = TextEq(NthField(Module1.Eq[n], QStringLiteral(" "), 1), k)
-                           || TextEq(NthField(Module1.Eq[n], QStringLiteral("="), 2), QLatin1Char(' ') + k);
-    if (!withFactor && !misplaced) {
+    const guide::Opening o = guide::rearrangeOpening(n);
+    if (!o.rearrange) {
         startGridStep();
         StaticText13->setText(kFactorise);
         return;
     }
     for (EditField* f : {EditField1, EditField2, EditField3, EditField4}) f->setEnabled(false);
     StaticText2->setVisible(true);
-    const QString divide = QStringLiteral("Divide both sides of the equation by ") + QString::number(Module1.Cf);
-    if (withFactor && misplaced) {
-        StaticText13->setText(divide + QStringLiteral(". Re-arrange the equation."));
-        Warning->setText(QStringLiteral("Equation should be in the form: ax^2 + bx + c = 0."));
-    } else if (misplaced) {
-        StaticText13->setText(QStringLiteral("Please re-arrange the equation in the form ax^2+ bx + c = 0."));
-    } else {
-        StaticText13->setText(divide + QStringLiteral(". Key in the answer."));
-        Warning->setText(QStringLiteral("Dividing each side of the equation by the highest common factor makes it simpler."));
-    }
+    StaticText13->setText(o.feedback);
+    if (!o.warning.isEmpty()) Warning->setText(o.warning);
     Canvas4->setVisible(true);
     Canvas4->Refresh();
     EditField8->setVisible(true);
@@ -319,19 +295,31 @@ void Guide1::Canvas1_Paint(Graphics& g)
     drawEquation(g, Module1.Eq[n], 0, 17, Module1.dist1[n], ScreenEquation);
 }
 
-// "[Enter x^2 for x² .]" beside the rearrange field, while its "= 0" shows.
+// The entry hint beside the rearrange field, while its "= 0" shows.
 void Guide1::Canvas4_Paint(Graphics& g)
 {
-    if (!StaticText2->visible()) return;
-    const QString front = QStringLiteral("[Enter ") + letter() + QStringLiteral("^2 for ") + letter();
-    g.TextFont = QStringLiteral("Helvetica");
-    g.TextSize = 12;
-    g.Bold = true;
-    g.ForeColor = QColor(24, 24, 205);
-    g.DrawString(front + QStringLiteral("  .]"), 2, 17);
-    const int x = int(g.StringWidth(front) + 3);
-    g.TextSize = 10;
-    g.DrawString(QStringLiteral("2"), x, 14);
+    if (StaticText2->visible()) guide::drawEntryHint(g, letter());
+}
+
+// ---- Rearrange step ----
+
+guide::FieldLink Guide1::rearrangeLink() { return {EditField8, PushButton1, StaticText13, Warning}; }
+
+void Guide1::PushButton1_Action()
+{
+    if (!guide::checkRearranged(rearrangeLink(), Module1.N)) return;
+    EditField8->setVisible(false);
+    guide::say(StaticText13, QStringLiteral("Good! You've got it right!"), colour::RightGreen);
+    EditField8->setTextColor(colour::Black);
+    EditField8->setReadOnly(true);
+    for (EditField* f : {EditField1, EditField2, EditField3, EditField4}) f->setEnabled(true);
+    startGridStep();
+    Warning->setText(kFactorise);
+    PushButton1->setVisible(false);
+    EditField8->setText(QString());
+    StaticText2->setText(QString());
+    Canvas4->setVisible(false);
+    drawReduced(Canvas3, 0);
 }
 
 // ---- Exits ----
@@ -360,7 +348,7 @@ void Guide1::CButton_Action()
 bool Guide1::typing(EditField* f, const QString& key, PushButton* step)
 {
     if (f->readOnly()) return false;
-    if (!isKey(key, 9) && !isKey(key, 13)) f->setTextColor(kTyping);
+    if (!isKey(key, 9) && !isKey(key, 13)) f->setTextColor(colour::TypingGrey);
     if (!step || !isKey(key, 13)) return false;
     step->Push();
     return true;
@@ -377,7 +365,7 @@ bool Guide1::gridKey(EditField* f, const QString& key, bool xTerm)
     const guide1::Key k = xTerm ? guide1::xTermKey(s, key, letter()) : guide1::constantKey(s, key);
     if (k == guide1::Key::CapsWarning) {
         services().beep();
-        Warning->setText(kCaps);
+        Warning->setText(guide::CapsWarning);
     }
     return k != guide1::Key::Take;
 }
@@ -454,7 +442,7 @@ bool Guide1::factorKey(EditField* f, const QString& key)
 {
     if (typing(f, key, PushButton3)) return true;
     if (!f->readOnly()) {
-        const bool secondOpen = EditField6->text().isEmpty() || EditField6->textColor() == grid::kRed;
+        const bool secondOpen = EditField6->text().isEmpty() || EditField6->textColor() == colour::Red;
         StaticText13->setText(secondOpen ? QStringLiteral("Please key in the factor and press Tab.")
                                          : QStringLiteral("Please key in the factor and click OK."));
         Warning->setText(QStringLiteral("Please key in the two factors."));
@@ -462,7 +450,7 @@ bool Guide1::factorKey(EditField* f, const QString& key)
     const guide1::Key k = guide1::factorKey(key, letter());
     if (k == guide1::Key::CapsWarning) {
         services().beep();
-        Warning->setText(kCaps);
+        Warning->setText(guide::CapsWarning);
     }
     return k != guide1::Key::Take;
 }
@@ -472,10 +460,7 @@ bool Guide1::rootKey(EditField* f, const QString& key)
     if (typing(f, key, PushButton4)) return true;
     if (!f->readOnly()) {
         StaticText13->setText(QStringLiteral("Please key in your answers and click OK."));
-        const int n = Module1.N;
-        if (Module1.Ans1[n] != std::round(Module1.Ans1[n]) || Module1.Ans2[n] != std::round(Module1.Ans2[n]))
-            Warning->setText(QStringLiteral("If an answer exceeds 2 decimal places, give the answer correct to 2 decimal places.")
-                             + CR + QStringLiteral("E.g. 2.995 must be entered as 3.00; not 3."));
+        if (const auto warning = guide::twoDecimalWarning(Module1.N)) Warning->setText(*warning);
     }
     return guide1::rootKey(key, Module1.DecPt) != guide1::Key::Take;
 }
@@ -492,21 +477,21 @@ void Guide1::EditField5_GotFocus()
 void Guide1::PushButton3_Action()
 {
     if (EditField5->text().isEmpty() && EditField6->text().isEmpty()) {
-        StaticText13->setTextColor(grid::kPrompt);
+        StaticText13->setTextColor(colour::PromptBlue);
         StaticText13->setText(QStringLiteral("Please key in your answers."));
         EditField5->setFocus();
         co1 = 0;
     } else {
-        for (EditField* f : {EditField5, EditField6}) f->setText(spacedAnswer(f->text(), letter()));
+        for (EditField* f : {EditField5, EditField6}) f->setText(guide::rearranged(f->text(), letter()));
         ++co1;
         const QString e1 = Module1.An1[0], e2 = Module1.An2[0];
         const QString f1 = EditField5->text(), f2 = EditField6->text();
         if ((TextEq(f1, e1) && TextEq(f2, e2)) || (TextEq(f1, e2) && TextEq(f2, e1))) {
             for (EditField* f : {EditField5, EditField6}) {
-                f->setTextColor(grid::kBlack);
-                f->setBackColor(kAccepted);
+                f->setTextColor(colour::Black);
+                f->setBackColor(colour::Accepted);
             }
-            StaticText13->setTextColor(grid::kRight);
+            StaticText13->setTextColor(colour::RightGreen);
             StaticText13->setText(QStringLiteral("Good! You've got both of them right!"));
             for (EditField* f : {EditField5, EditField6}) f->setReadOnly(true);
             StaticText7->setText(f1);
@@ -538,12 +523,12 @@ void Guide1::PushButton3_Action()
             }
             const bool correcting = co1 > 50;
             if (correcting) {
-                StaticText13->setTextColor(grid::kCorrections);
+                StaticText13->setTextColor(colour::CorrectionPurple);
                 StaticText13->setText(QStringLiteral("Wrong. The corrections are in pink."));
                 clearFocus();
                 PushButton3->setVisible(false);
             }
-            for (EditField* f : {EditField5, EditField6}) f->setTextColor(grid::kBlack);
+            for (EditField* f : {EditField5, EditField6}) f->setTextColor(colour::Black);
             for (int i = 0; i < count; ++i) {
                 const grid::FieldMark m =
                     grid::markField({grid::X1, grid::Role::Wrong, expected[i]}, wrong[i]->text(), correcting);
@@ -553,14 +538,14 @@ void Guide1::PushButton3_Action()
             if (correcting) {
                 for (EditField* f : {EditField5, EditField6}) f->setReadOnly(true);
             } else {
-                StaticText13->setTextColor(grid::kWrongGrey);
+                StaticText13->setTextColor(colour::WrongGrey);
                 StaticText13->setText(count == 2 ? QStringLiteral("Sorry, try again. The wrong answers are in red.")
                                                  : QStringLiteral("Sorry, try again. The wrong answer is in red."));
             }
         }
     }
     for (EditField* f : {EditField5, EditField6})
-        if (f->textColor() == grid::kRed) {
+        if (f->textColor() == colour::Red) {
             f->setSelStart(int(f->text().size()));
             f->setFocus();
             break;
@@ -575,12 +560,12 @@ void Guide1::PushButton4_Action()
     const int n = Module1.N;
     const double first = -Module1.d1 / double(Module1.Aa[n]), second = -Module1.ex1 / Module1.Abx;
     const bool firstTypedFirst = TextEq(EditField5->text(), Module1.An1[0]);
-    const QString want10 = expectedRoot(firstTypedFirst ? first : second);
-    const QString want7 = expectedRoot(firstTypedFirst ? second : first);
+    const QString want10 = guideRootText(firstTypedFirst ? first : second);
+    const QString want7 = guideRootText(firstTypedFirst ? second : first);
     const bool oneRoot = TextEq(Module1.Factor1, Module1.Factor2);
     const QString r10 = EditField10->text(), r7 = EditField7->text();
     auto prompt = [&](const QString& text) {
-        StaticText13->setTextColor(grid::kPrompt);
+        StaticText13->setTextColor(colour::PromptBlue);
         StaticText13->setText(text);
         EditField10->setFocus();
     };
@@ -588,10 +573,10 @@ void Guide1::PushButton4_Action()
         std::vector<EditField*> fields{EditField10};
         if (both) fields.push_back(EditField7);
         for (EditField* f : fields) {
-            f->setTextColor(grid::kBlack);
-            f->setBackColor(kAccepted);
+            f->setTextColor(colour::Black);
+            f->setBackColor(colour::Accepted);
         }
-        StaticText13->setTextColor(grid::kRight);
+        StaticText13->setTextColor(colour::RightGreen);
         StaticText13->setText(message);
         StaticText23->setVisible(true);
         for (EditField* f : fields) f->setReadOnly(true);
@@ -609,13 +594,10 @@ void Guide1::PushButton4_Action()
     else if (TextEq(r10, want10) && TextEq(r7, want7)) succeed(QStringLiteral("Good! You've got them right! Click 'Done'."), true);
     else if (!oneRoot) {
         const bool wrong10 = !TextEq(r10, want10), wrong7 = !TextEq(r7, want7);
-        for (auto [f, wrong] : {std::pair{EditField10, wrong10}, std::pair{EditField7, wrong7}}) {
-            f->setTextColor(wrong ? grid::kRed : grid::kBlack);
-            if (wrong && f->text().isEmpty()) f->setText(QStringLiteral("?"));
-        }
-        StaticText13->setTextColor(grid::kWrongGrey);
-        StaticText13->setText(wrong10 && wrong7 ? QStringLiteral("Sorry, try again. The wrong answers are in red.")
-                                                : QStringLiteral("Sorry, try again. The wrong answer is in red."));
+        guide::markWrong({{EditField10, want10}, {EditField7, want7}});
+        guide::say(StaticText13, wrong10 && wrong7 ? QStringLiteral("Sorry, try again. The wrong answers are in red.")
+                                                   : QStringLiteral("Sorry, try again. The wrong answer is in red."),
+                   colour::WrongGrey);
         EditField* first = wrong10 ? EditField10 : EditField7;
         first->setSelStart(int(first->text().size()));
         first->setFocus();

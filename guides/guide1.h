@@ -4,6 +4,7 @@
 // the cross-method grid, the two factors and the roots. "Done" hands the roots
 // back to the practice window; "Do By Formula" switches to the formula guide.
 #include "engine/gridcheck.h"
+#include "guides/fieldfilter.h"
 #include "guides/guide1fields.h"
 #include "platform/window.h"
 
@@ -34,6 +35,7 @@ public:
     vx::Canvas *Canvas1 = nullptr, *Canvas2 = nullptr, *Canvas3 = nullptr, *Canvas4 = nullptr;
 
     void Event_Open();
+    void PushButton1_Action();
     void PushButton2_Action();
     void PushButton3_Action();
     void PushButton4_Action();
@@ -54,6 +56,7 @@ private:
     int Ps = 0; // caret kept while a constant field moves a sign to the front
 
     QString letter() const;
+    guide::FieldLink rearrangeLink();
     vx::EditField* gridField(vx::grid::Field f) const;
     bool typing(vx::EditField* f, const QString& key, vx::PushButton* step);
     bool gridKey(vx::EditField* f, const QString& key, bool xTerm);

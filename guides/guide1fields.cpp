@@ -1,4 +1,5 @@
 #include "guides/guide1fields.h"
+#include "guides/fieldfilter.h"
 #include "platform/numtext.h"
 #include <functional>
 
@@ -30,13 +31,12 @@ using Pass = std::function<Edit(Edit)>;
 Edit write(const QString& t, const Pass& pass) { return pass(Edit{t, static_cast<int>(t.size())}); }
 
 // The "?" a check leaves in an empty wrong field goes as soon as something
-// stands beside it; a lone "?" stays.
+// stands beside it (the guides' own text filter, with no refused first character).
 Edit dropMarker(Edit e, const Pass& pass)
 {
-    const QString& t = e.text;
-    if (t.startsWith(QLatin1Char('?')) && t.size() > 1) e = write(t.mid(1), pass);
-    else if (t.endsWith(QLatin1Char('?')) && !t.startsWith(QLatin1Char('?'))) e = write(t.chopped(1), pass);
-    else return e;
+    const auto r = guide::tidyStep(e.text, QString());
+    if (!r) return e;
+    e = write(r->text, pass);
     e.caret = static_cast<int>(e.text.size());
     return e;
 }
@@ -140,13 +140,8 @@ Key factorKey(const QString& key, const QString& letter)
 
 Edit settleFactor(Edit e)
 {
-    const Pass pass = [](Edit x) { return settleFactor(x); };
-    e = dropMarker(e, pass);
-    if (e.text.startsWith(QLatin1Char('0')) || startsWithSign(e.text) || e.text.startsWith(QLatin1Char(' '))) {
-        e = write(e.text.mid(1), pass);
-        e.caret = 0;
-    }
-    return e;
+    const guide::Tidied t = guide::tidy(e.text, e.caret, QStringLiteral("0+- "));
+    return {t.text, t.caret};
 }
 
 Key rootKey(const QString& key, const QString& decimalPoint)
@@ -158,8 +153,8 @@ Key rootKey(const QString& key, const QString& decimalPoint)
 
 Edit settleRoot(Edit e)
 {
-    const Pass pass = [](Edit x) { return settleRoot(x); };
-    return dropMarker(e, pass);
+    const guide::Tidied t = guide::tidy(e.text, e.caret, QString());
+    return {t.text, t.caret};
 }
 
 } // namespace vx::guide1

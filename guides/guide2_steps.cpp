@@ -66,20 +66,7 @@ void Guide2::field_TextChange(vx::EditField* f)
 
 void Guide2::PushButton5_Action()
 {
-    const int n = Module1.N;
-    if (EditField8->text().isEmpty()) {
-        guide::say(StaticText13, QStringLiteral("Please key in your answer."), colour::PromptBlue);
-        return;
-    }
-    Module1.GuideUse = 1;
-    EditField8->setText(guide::rearranged(EditField8->text(), Module1.V[n]));
-    if (!vx::TextEq(EditField8->text(), Module1.EqLeft)) {
-        EditField8->setTextColor(colour::Red);
-        guide::say(StaticText13, QStringLiteral("Sorry your answer is wrong. Please try again."), colour::WrongGrey);
-        guide::say(Warning, guide::rearrangeHint(n));
-        EditField8->setFocus();
-        return;
-    }
+    if (!guide::checkRearranged({EditField8, PushButton5, StaticText13, Warning}, Module1.N)) return;
     EditField8->setVisible(false);
     guide::say(StaticText13, QStringLiteral("Good! You've got it right!"), colour::RightGreen);
     guide::showAll({StaticText4, StaticText5, StaticText6});

@@ -1,6 +1,8 @@
 #include "guides/rearrange.h"
 #include "engine/module1.h"
 #include "guides/fieldfilter.h"
+#include "guides/stepcheck.h"
+#include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/numtext.h"
 #include <cmath>
@@ -75,6 +77,23 @@ void drawEntryHint(vx::Graphics& g, const QString& letter)
     const double w = g.StringWidth(front);
     g.TextSize = 10;
     g.DrawString(QStringLiteral("2"), int(w + 3), 14);
+}
+
+bool checkRearranged(const FieldLink& link, int n)
+{
+    vx::EditField* f = link.field;
+    if (f->text().isEmpty()) {
+        say(link.feedback, QStringLiteral("Please key in your answer."), colour::PromptBlue);
+        return false;
+    }
+    Module1.GuideUse = 1;
+    f->setText(rearranged(f->text(), Module1.V[n]));
+    if (vx::TextEq(f->text(), Module1.EqLeft)) return true;
+    f->setTextColor(colour::Red);
+    say(link.feedback, QStringLiteral("Sorry your answer is wrong. Please try again."), colour::WrongGrey);
+    say(link.warning, rearrangeHint(n));
+    f->setFocus();
+    return false;
 }
 
 } // namespace guide

@@ -7,6 +7,7 @@
 //   rearrangeHint(n)       the hint a wrong left side gets on the Warning line
 //   drawEntryHint(g, v)    the blue "[Enter x^2 for x².]" line beside the field
 // The field's keys and text filter are guide::rearrangeField().
+#include "guides/fieldfilter.h"
 #include <QString>
 
 namespace vx {
@@ -30,6 +31,11 @@ bool constantAlone(int n);
 QString rearranged(const QString& typed, const QString& letter);
 
 QString rearrangeHint(int n);
+
+// The step's check up to its verdict: a prompt for an empty field; else the
+// guide mark, the rewrite written back, and for a wrong left side the grey
+// message, the hint, the red text and the focus. True when it is right.
+bool checkRearranged(const FieldLink& link, int n);
 
 void drawEntryHint(vx::Graphics& g, const QString& letter);
 

@@ -1,5 +1,6 @@
 // The factorisation guide as a pupil meets it: opening, the grid, the factors, the roots and the exits.
 #include "guides/guide1.h"
+#include "guides/guide2.h"
 #include "app/window1.h"
 #include "engine/module1.h"
 #include "tests/support/question.h"
@@ -338,7 +339,9 @@ TEST_F(Guide1Test, DoByFormulaEmptiesTheAnswersAndSwitches)
     test::settle();
     EXPECT_EQ(Guide1::existing(), nullptr);
     EXPECT_EQ(w->Answer1->text(), QString());
-    EXPECT_EQ(pendingRequests(), QStringList({"Guide2"}));
+    ASSERT_NE(Guide2::existing(), nullptr);
+    Guide2::existing()->closeNow();
+    test::settle();
 
     g = guide(1, 5, 6, -2, -3, "x  + 5x + 6 = 0", 1);
     EXPECT_FALSE(g->PushButton5->enabled());
@@ -346,4 +349,33 @@ TEST_F(Guide1Test, DoByFormulaEmptiesTheAnswersAndSwitches)
     test::settle();
     EXPECT_EQ(Guide1::existing(), nullptr);
     EXPECT_EQ(Module1.GuideMarks, 0);
+}
+
+TEST_F(Guide1Test, RearrangeStepOpensTheGridWhenRight)
+{
+    Guide1* g = guide(2, 10, 12, -2, -3, "2x  + 10x + 12 = 0");
+    g->PushButton1->Push();
+    EXPECT_EQ(g->StaticText13->text(), QStringLiteral("Please key in your answer."));
+    EXPECT_EQ(Module1.GuideUse, 0);
+    type(g->EditField8, QStringLiteral("02x^2+10x+12"));
+    test::press(g->EditField8, Qt::Key_Return);
+    EXPECT_EQ(g->EditField8->text(), QStringLiteral("2x^2 + 10x + 12"));
+    EXPECT_EQ(g->EditField8->textColor(), kRed);
+    EXPECT_EQ(g->Warning->text(), QStringLiteral("Divide both sides of the equation by 2."));
+    EXPECT_EQ(Module1.GuideUse, 1);
+    g->EditField8->setText(QString());
+    type(g->EditField8, QStringLiteral("1x^2+5x+6"));
+    g->PushButton1->Push();
+    EXPECT_EQ(g->StaticText13->text(), QStringLiteral("Good! You've got it right!"));
+    EXPECT_EQ(g->Warning->text(), QStringLiteral("Factorise the left hand side of the equation."));
+    EXPECT_FALSE(g->EditField8->visible());
+    EXPECT_FALSE(g->PushButton1->visible());
+    EXPECT_TRUE(g->EditField1->enabled());
+    EXPECT_TRUE(g->PushButton2->visible());
+    EXPECT_EQ(g->StaticText39->textColor(), kOrange);
+    EXPECT_EQ(g->StaticText2->text(), QString());
+    // The grid of the reduced equation goes on as usual.
+    rightGrid(g);
+    g->PushButton2->Push();
+    EXPECT_TRUE(g->EditField5->visible());
 }

@@ -26,6 +26,15 @@ struct KeyRow {
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString code(int c) { return QString(QChar(c)); }
 
+template <class Rows, class Settle> void expectSettled(const Rows& rows, Settle settle)
+{
+    for (const SettleRow& r : rows) {
+        const Edit e = settle(Edit{s(r.before), r.caret});
+        EXPECT_EQ(e.text, s(r.after)) << r.before;
+        EXPECT_EQ(e.caret, r.caretAfter) << r.before;
+    }
+}
+
 } // namespace
 
 TEST(XTermField, Settling)
@@ -38,11 +47,7 @@ TEST(XTermField, Settling)
         {"xx", 2, "x", 1},     {"X3", 2, "3x", 2},     {"+5", 2, "5", 1},      {"5-3", 2, "53", 2},
         {"-x", 1, "x", 1},
     };
-    for (const auto& r : rows) {
-        const Edit e = settleXTerm({s(r.before), r.caret}, x);
-        EXPECT_EQ(e.text, s(r.after)) << r.before;
-        EXPECT_EQ(e.caret, r.caretAfter) << r.before;
-    }
+    expectSettled(rows, [](Edit e) { return settleXTerm(e, x); });
 }
 
 TEST(XTermField, Keys)
@@ -84,12 +89,10 @@ TEST(ConstantField, Settling)
         {"+5-", 3, "+5", 2},      {"+-3", 2, "+3", 2},      {"x3", 1, "3", 1},          {"X3", 1, "3", 1},
         {"000005", 0, "5", 0},    {"+000005", 1, "+5", 1},  {"123456", 6, "123456", 6}, {"1-23456", 2, "-123456", 3},
     };
-    for (const auto& r : rows) {
+    expectSettled(rows, [](Edit e) {
         int ps = 0;
-        const Edit e = settleConstant({s(r.before), r.caret}, x, ps);
-        EXPECT_EQ(e.text, s(r.after)) << r.before;
-        EXPECT_EQ(e.caret, r.caretAfter) << r.before;
-    }
+        return settleConstant(e, x, ps);
+    });
 }
 
 TEST(ConstantField, Keys)
@@ -119,11 +122,7 @@ TEST(FactorField, SettlingAndKeys)
         {"0", 1, "", 0},   {"+", 1, "", 0},   {" ", 1, "", 0},   {" + 3", 0, "3", 0},
         {"x + 10", 6, "x + 10", 6},
     };
-    for (const auto& r : rows) {
-        const Edit e = settleFactor({s(r.before), r.caret});
-        EXPECT_EQ(e.text, s(r.after)) << r.before;
-        EXPECT_EQ(e.caret, r.caretAfter) << r.before;
-    }
+    expectSettled(rows, settleFactor);
     for (const char* k : {"0", "9", "+", "-", " ", "x"}) EXPECT_EQ(factorKey(s(k), x), Key::Take) << k;
     for (const char* k : {"y", "Y", "(", ")", "?", "^", "/", ".", ","}) EXPECT_EQ(factorKey(s(k), x), Key::Swallow) << k;
     EXPECT_EQ(factorKey(QStringLiteral("X"), x), Key::CapsWarning);
