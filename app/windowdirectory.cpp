@@ -5,6 +5,7 @@
 #include "tutorial/revision2.h"
 #include "tutorial/revision3.h"
 #include "tutorial/revision4.h"
+#include "guides/guide3.h"
 #include <functional>
 #include <map>
 
@@ -22,6 +23,7 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("Revision2"), open<Revision2>},
         {QStringLiteral("Revision3"), open<Revision3>},
         {QStringLiteral("Revision4"), open<Revision4>},
+        {QStringLiteral("Guide3"), open<Guide3>},
     };
     return d;
 }

@@ -18,11 +18,13 @@ QString withDecPt(QString text)
 
 QString guideNumber(double v) { return withDecPt(Str(v)); }
 
-bool atMostTwoDecimals(double r)
+bool atMostDecimals(double r, int places)
 {
-    const double h = 100 * r;
+    const double h = std::pow(10.0, places) * r;
     return std::fabs(h - std::round(h)) < 1e-9;
 }
+
+bool atMostTwoDecimals(double r) { return atMostDecimals(r, 2); }
 
 QString guideRootText(double r)
 {

@@ -15,6 +15,8 @@ QString guideNumber(double v);
 // True when r has at most two decimals: 100·r lies within 1e-9 of a whole
 // number, so 2.3 (229.99999999999997 hundredths) counts as two decimals.
 bool atMostTwoDecimals(double r);
+// The same for any number of decimals: 10^places·r within 1e-9 of a whole number.
+bool atMostDecimals(double r, int places);
 
 // A root as the guides expect it: "2.5", "-3", "2.3", but "1.33" for 4/3.
 QString guideRootText(double r);

@@ -125,12 +125,16 @@ bool filterKey(const FieldLink& link, const FieldRule& rule, const QString& key)
     return e.swallow;
 }
 
+void makeDefault(vx::PushButton* step)
+{
+    for (const auto& c : step->window()->controls())
+        if (auto* b = dynamic_cast<vx::PushButton*>(c.get()); b && b != step && b->isDefault()) b->setDefault(false);
+    step->setDefault(true);
+}
+
 void filterText(const FieldLink& link, const FieldRule& rule)
 {
-    // One default button in the window: the step of the field last changed.
-    for (const auto& c : link.step->window()->controls())
-        if (auto* b = dynamic_cast<vx::PushButton*>(c.get()); b && b != link.step && b->isDefault()) b->setDefault(false);
-    link.step->setDefault(true);
+    makeDefault(link.step);
     const auto step = tidyStep(link.field->text(), rule.leadingRefused);
     if (!step) return;
     // The write runs this filter again, nested; the caret is placed after it.

@@ -87,5 +87,7 @@ struct FieldLink {
 bool filterKey(const FieldLink& link, const FieldRule& rule, const QString& key);
 // TextChange: the step button becomes the default, then tidyStep.
 void filterText(const FieldLink& link, const FieldRule& rule);
+// The one default button of its window: the step of the field last changed.
+void makeDefault(vx::PushButton* step);
 
 } // namespace guide

@@ -185,12 +185,7 @@ void Guide2::PushButton3_Action()
     PushButton3->setVisible(false);
 }
 
-void Guide2::CButton_Action()
-{
-    const bool done = vx::TextEq(CButton->caption(), QStringLiteral("Done"));
-    Close();
-    if (done) Window1::instance()->OKButton->Push();
-}
+void Guide2::CButton_Action() { guide::exitGuide(this, CButton); }
 
 // ---- Numerators: −b ± √D, centred over the denominator ----
 

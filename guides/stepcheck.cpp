@@ -1,4 +1,5 @@
 #include "guides/stepcheck.h"
+#include "app/window1.h"
 #include "platform/controls.h"
 #include "platform/numtext.h"
 #include <algorithm>
@@ -60,6 +61,13 @@ Press check(const std::vector<Checked>& fields, vx::StaticText* feedback, const 
         markWrong(fields);
     }
     return press;
+}
+
+void exitGuide(vx::Window* guide, vx::PushButton* exit)
+{
+    const bool done = vx::TextEq(exit->caption(), QStringLiteral("Done"));
+    guide->Close();
+    if (done) Window1::instance()->OKButton->Push();
 }
 
 void showAll(std::initializer_list<vx::Control*> controls)

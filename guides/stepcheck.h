@@ -19,13 +19,16 @@
 namespace vx {
 class Control;
 class EditField;
+class PushButton;
 class StaticText;
+class Window;
 }
 
 namespace guide {
 
 namespace colour {
 inline const QColor PromptBlue(0, 0, 240);
+inline const QColor PromptRed(240, 0, 0);
 inline const QColor RightGreen(10, 160, 44);
 inline const QColor WrongGrey(130, 130, 130);
 inline const QColor CorrectionPurple(130, 52, 200);
@@ -56,6 +59,10 @@ void markWrong(const std::vector<Checked>& fields);
 void accept(const std::vector<Checked>& fields, bool acceptedBack);
 // The messages keep the line's colour; the caller goes on when Right.
 Press check(const std::vector<Checked>& fields, vx::StaticText* feedback, const QString& prompt, const QString& wrong);
+
+// The exit button: closes the guide, then, once it reads "Done", marks the
+// answers the guide wrote into the practice window.
+void exitGuide(vx::Window* guide, vx::PushButton* exit);
 
 // Shows a row's controls, in the order given.
 void showAll(std::initializer_list<vx::Control*> controls);
