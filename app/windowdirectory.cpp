@@ -6,6 +6,7 @@
 #include "tutorial/revision3.h"
 #include "tutorial/revision4.h"
 #include "guides/guide3.h"
+#include "guides/guide4.h"
 #include <functional>
 #include <map>
 
@@ -24,6 +25,7 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("Revision3"), open<Revision3>},
         {QStringLiteral("Revision4"), open<Revision4>},
         {QStringLiteral("Guide3"), open<Guide3>},
+        {QStringLiteral("Guide4"), open<Guide4>},
     };
     return d;
 }

@@ -9,9 +9,13 @@
 // Which method is offered, and its progress, is which rows show and which
 // fields are read-only.
 //   guide4.cpp          layout, opening, equation lines, exit and Do By Formula
-//   guide4_method1.cpp  constant, divisor and root steps; the fields' filters
-//   guide4_method2.cpp  rearrange, square terms, factors and roots; the filters
+//   guide4_fields.cpp   every entry field's keys, text rule and focus prompt
+//   guide4_method1.cpp  constant, divisor and root steps
+//   guide4_method2.cpp  rearrange, square terms, factors and roots
+#include "guides/stepcheck.h"
 #include "platform/window.h"
+#include <utility>
+#include <vector>
 
 class Guide4 : public vx::WindowClass<Guide4> {
 public:
@@ -140,6 +144,8 @@ private:
     void field_TextChange(vx::EditField* f);
     void hintField_GotFocus(vx::EditField* f);
     void rootField_GotFocus(vx::EditField* f);
+    // Both root steps: the two roots judged, marked, or handed back.
+    void checkRoots(const std::vector<guide::Checked>& fields, vx::StaticText* answerLabel, vx::PushButton* ok);
     // Method 2's two roots, in the order the pupil wrote the factors.
     std::pair<QString, QString> factorRoots() const;
 };
