@@ -1,6 +1,7 @@
 #include "guides/guide2.h"
 #include "engine/equationdisplay.h"
 #include "engine/module1.h"
+#include "guides/guidelayout.h"
 #include "guides/rearrange.h"
 #include "guides/stepcheck.h"
 
@@ -8,10 +9,9 @@ namespace {
 
 const QString Helvetica = QStringLiteral("Helvetica");
 
-// Labels are Helvetica, black, left-aligned and multi-line unless a row says otherwise.
 vx::ControlDef label(const QString& name, int l, int t, int w, int h, const QString& s, double size = 16)
 {
-    return vx::text(name, l, t, w, h, s).withFont(Helvetica, size).bold().multiline();
+    return guide::label(name, l, t, w, h, s, size);
 }
 
 // The "±√" of the formula rows: the signs on the second line.
@@ -21,29 +21,17 @@ vx::ControlDef rootSign(const QString& name, int l, int t)
         .withFont(QStringLiteral("Symbol"), 22).multiline().hidden();
 }
 
-vx::ControlDef entry(const QString& name, int l, int t, int w, int h, int limit)
-{
-    return vx::field(name, l, t, w, h).withFont(Helvetica, 18).bold().back(255, 255, 255).limit(limit);
-}
-
-vx::ControlDef step(const QString& name, int l, int t, const QString& caption)
-{
-    return vx::button(name, l, t, 79, 20, caption).hidden();
-}
 
 } // namespace
 
 void Guide2::createWindow()
 {
     using namespace vx;
-    WindowDef def{QStringLiteral("Vantorix"), 680, 510, Frame::MovableModal};
-    def.placement = Placement::CenterParentScreen;
-    def.backColor = guide::colour::Accepted;
-    def.closeBox = false;
+    const WindowDef def = guide::windowDef();
 
     // Every entry field is hidden until its row shows, and filtered by its rule.
     const auto entryField = [this](const char* name, EditField*& member, int l, int t, int w, int h, int limit) {
-        return entry(QString::fromLatin1(name), l, t, w, h, limit).hidden().into(member)
+        return guide::entry(QString::fromLatin1(name), l, t, w, h, limit).hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return field_KeyDown(member, k); })
             .onTextChange([this, &member] { field_TextChange(member); });
     };
@@ -74,7 +62,7 @@ void Guide2::createWindow()
         canvas(QStringLiteral("Canvas4"), 459, 136, 143, 19).hidden().into(Canvas4)
             .onPaint([this](Graphics& g) { Canvas4_Paint(g); }),
         canvas(QStringLiteral("Canvas3"), 138, 164, 250, 22).into(Canvas3),
-        step(QStringLiteral("PushButton5"), 565, 165, QStringLiteral("Continue")).into(PushButton5)
+        guide::step(QStringLiteral("PushButton5"), 565, 165, QStringLiteral("Continue")).into(PushButton5)
             .onAction([this] { PushButton5_Action(); }),
 
         // Coefficient row.
@@ -85,7 +73,7 @@ void Guide2::createWindow()
         entryField("EditField1", EditField1, 477, 193, 60, 22, 7),
         label(QStringLiteral("StaticText6"), 539, 195, 43, 21, QStringLiteral(", c =")).hidden().into(StaticText6),
         entryField("EditField2", EditField2, 576, 193, 60, 22, 7),
-        step(QStringLiteral("PushButton4"), 565, 231, QStringLiteral("Continue")).into(PushButton4)
+        guide::step(QStringLiteral("PushButton4"), 565, 231, QStringLiteral("Continue")).into(PushButton4)
             .onAction([this] { PushButton4_Action(); }),
 
         // Substitution row: −(b) ± √((b)² − 4(a)(c)) over 2(a).
@@ -106,7 +94,7 @@ void Guide2::createWindow()
         line(QStringLiteral("Line3"), 162, 251, 516, 251).pen(2).hidden().into(Line3),
         label(QStringLiteral("StaticText8"), 305, 257, 73, 22, QStringLiteral("2(         )"), 18).hidden().into(StaticText8),
         entryField("EditField7", EditField7, 322, 257, 43, 22, 5).centred(),
-        step(QStringLiteral("PushButton1"), 565, 257, QStringLiteral("Continue")).into(PushButton1)
+        guide::step(QStringLiteral("PushButton1"), 565, 257, QStringLiteral("Continue")).into(PushButton1)
             .onAction([this] { PushButton1_Action(); }),
 
         // Evaluation row: (−b) ± √(b² − 4ac) over (2a).
@@ -118,7 +106,7 @@ void Guide2::createWindow()
         entryField("EditField11", EditField11, 257, 290, 123, 22, 12),
         line(QStringLiteral("Line7"), 164, 314, 370, 314).pen(2).hidden().into(Line7),
         entryField("EditField12", EditField12, 229, 320, 71, 22, 8).centred(),
-        step(QStringLiteral("PushButton2"), 565, 302, QStringLiteral("Continue")).into(PushButton2)
+        guide::step(QStringLiteral("PushButton2"), 565, 302, QStringLiteral("Continue")).into(PushButton2)
             .onAction([this] { PushButton2_Action(); }),
 
         // Numerator row.
@@ -139,7 +127,7 @@ void Guide2::createWindow()
         label(QStringLiteral("StaticText16"), 273, 410, 45, 21, QStringLiteral("or")).hidden().into(StaticText16),
         entryField("EditField14", EditField14, 295, 408, 106, 22, 12).centred(),
         label(QStringLiteral("StaticText12"), 416, 410, 74, 20, QStringLiteral("(Answer)")).bold(false).hidden().into(StaticText12),
-        step(QStringLiteral("PushButton3"), 585, 409, QStringLiteral("OK")).into(PushButton3)
+        guide::step(QStringLiteral("PushButton3"), 585, 409, QStringLiteral("OK")).into(PushButton3)
             .onAction([this] { PushButton3_Action(); }),
 
         // Message lines and exit.

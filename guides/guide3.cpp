@@ -4,6 +4,7 @@
 #include "engine/equationdisplay.h"
 #include "engine/guidetext.h"
 #include "engine/module1.h"
+#include "guides/guidelayout.h"
 #include "guides/rearrange.h"
 #include "guides/stepcheck.h"
 #include "platform/numtext.h"
@@ -11,21 +12,9 @@
 
 namespace {
 
-const QString Helvetica = QStringLiteral("Helvetica");
-
 vx::ControlDef label(const QString& name, int l, int t, int w, int h, const QString& s, double size = 18)
 {
-    return vx::text(name, l, t, w, h, s).withFont(Helvetica, size).bold().multiline();
-}
-
-vx::ControlDef two(const QString& name, int l, int t, int w, int h)
-{
-    return vx::raised(name, l, t, QStringLiteral("2"), w, h).withFont(Helvetica, 14).bold();
-}
-
-vx::ControlDef step(const QString& name, int l, int t, const QString& caption)
-{
-    return vx::button(name, l, t, 79, 20, caption).hidden();
+    return guide::label(name, l, t, w, h, s, size);
 }
 
 } // namespace
@@ -33,16 +22,12 @@ vx::ControlDef step(const QString& name, int l, int t, const QString& caption)
 void Guide3::createWindow()
 {
     using namespace vx;
-    WindowDef def{QStringLiteral("Vantorix"), 680, 510, Frame::MovableModal};
-    def.placement = Placement::CenterParentScreen;
-    def.backColor = guide::colour::Accepted;
-    def.closeBox = false;
+    const WindowDef def = guide::windowDef();
 
     // Every entry field is hidden until its row shows, and filtered by its rule.
     const auto entryField = [this](const char* name, EditField*& member, int l, int t, int w, int limit,
                                    const QString& initial = QString()) {
-        return field(QString::fromLatin1(name), l, t, w, 24, initial).withFont(Helvetica, 18).bold().back(255, 255, 255)
-            .limit(limit).hidden().into(member)
+        return guide::entry(QString::fromLatin1(name), l, t, w, 24, limit, initial).hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return field_KeyDown(member, k); })
             .onTextChange([this, &member] { field_TextChange(member); });
     };
@@ -61,12 +46,12 @@ void Guide3::createWindow()
         blueLabel(label(QStringLiteral("StaticText3"), 65, 70, 163, 20, QStringLiteral("Perfect Squares"), 16)),
         blueLabel(label(QStringLiteral("StaticText28"), 212, 69, 256, 20, QStringLiteral("1.  a   + 2ab + b   =  (a + b)"))),
         blueLabel(label(QStringLiteral("StaticText29"), 212, 101, 256, 20, QStringLiteral("2.  a   - 2ab + b   =  (a - b) "))),
-        blueLabel(two(QStringLiteral("StaticText31"), 247, 67, 12, 15)),
-        blueLabel(two(QStringLiteral("StaticText32"), 341, 67, 12, 15)),
-        blueLabel(two(QStringLiteral("StaticText33"), 430, 67, 12, 15)),
-        blueLabel(two(QStringLiteral("StaticText34"), 247, 99, 12, 15)),
-        blueLabel(two(QStringLiteral("StaticText35"), 336, 99, 12, 15)),
-        blueLabel(two(QStringLiteral("StaticText36"), 420, 99, 12, 15)),
+        blueLabel(guide::raisedTwo(QStringLiteral("StaticText31"), 247, 67, 12, 15)),
+        blueLabel(guide::raisedTwo(QStringLiteral("StaticText32"), 341, 67, 12, 15)),
+        blueLabel(guide::raisedTwo(QStringLiteral("StaticText33"), 430, 67, 12, 15)),
+        blueLabel(guide::raisedTwo(QStringLiteral("StaticText34"), 247, 99, 12, 15)),
+        blueLabel(guide::raisedTwo(QStringLiteral("StaticText35"), 336, 99, 12, 15)),
+        blueLabel(guide::raisedTwo(QStringLiteral("StaticText36"), 420, 99, 12, 15)),
 
         // Equation line.
         blueLabel(label(QStringLiteral("StaticText48"), 15, 195, 94, 19, QStringLiteral("Solve"), 16).rightAligned()),
@@ -78,7 +63,7 @@ void Guide3::createWindow()
         entryField("EditField11", EditField11, 117, 226, 220, 30).rightAligned(),
         label(QStringLiteral("StaticText47"), 344, 227, 38, 24, QStringLiteral("= 0")).hidden().into(StaticText47),
         canvas(QStringLiteral("Canvas5"), 413, 225, 123, 19).into(Canvas5).onPaint([this](Graphics& g) { Canvas5_Paint(g); }),
-        step(QStringLiteral("PushButton3"), 585, 249, QStringLiteral("Continue")).into(PushButton3)
+        guide::step(QStringLiteral("PushButton3"), 585, 249, QStringLiteral("Continue")).into(PushButton3)
             .onAction([this] { PushButton3_Action(); }),
         canvas(QStringLiteral("Canvas3"), 119, 251, 250, 23).into(Canvas3),
 
@@ -86,24 +71,24 @@ void Guide3::createWindow()
         label(QStringLiteral("StaticText8"), 56, 284, 342, 24,
               QStringLiteral("(          )           (          )(          ) + (          )")).hidden().into(StaticText8),
         patternField("EditField2", EditField2, 61, 50),
-        two(QStringLiteral("StaticText11"), 118, 282, 15, 16).hidden().into(StaticText11),
+        guide::raisedTwo(QStringLiteral("StaticText11"), 118, 282, 15, 16).hidden().into(StaticText11),
         entryField("EditField3", EditField3, 129, 284, 30, 3, QStringLiteral("+/-")).centred()
             .onTextChange([this] { EditField3_TextChange(); }).onGotFocus([this] { EditField3_GotFocus(); }),
         label(QStringLiteral("StaticText5"), 162, 285, 18, 20, QStringLiteral("2")).hidden().into(StaticText5),
         patternField("EditField4", EditField4, 180, 50),
         patternField("EditField5", EditField5, 241, 50),
         patternField("EditField6", EditField6, 324, 50),
-        two(QStringLiteral("StaticText6"), 381, 282, 15, 16).hidden().into(StaticText6),
+        guide::raisedTwo(QStringLiteral("StaticText6"), 381, 282, 15, 16).hidden().into(StaticText6),
         label(QStringLiteral("StaticText7"), 397, 284, 45, 24, QStringLiteral("= 0")).hidden().into(StaticText7),
-        step(QStringLiteral("PushButton1"), 585, 284, QStringLiteral("Continue")).into(PushButton1)
+        guide::step(QStringLiteral("PushButton1"), 585, 284, QStringLiteral("Continue")).into(PushButton1)
             .onAction([this] { PushButton1_Action(); }),
 
         // Factor row: ( factor )² = 0.
         label(QStringLiteral("StaticText12"), 263, 318, 130, 21, QStringLiteral("(                     )")).hidden().into(StaticText12),
         entryField("EditField7", EditField7, 268, 319, 105, 10).centred().onGotFocus([this] { EditField7_GotFocus(); }),
-        two(QStringLiteral("StaticText9"), 381, 315, 12, 16).colour(50, 50, 61).hidden().into(StaticText9),
+        guide::raisedTwo(QStringLiteral("StaticText9"), 381, 315, 12, 16).colour(50, 50, 61).hidden().into(StaticText9),
         label(QStringLiteral("StaticText4"), 397, 319, 35, 24, QStringLiteral("= 0")).hidden().into(StaticText4),
-        step(QStringLiteral("PushButton2"), 585, 318, QStringLiteral("Continue")).into(PushButton2)
+        guide::step(QStringLiteral("PushButton2"), 585, 318, QStringLiteral("Continue")).into(PushButton2)
             .onAction([this] { PushButton2_Action(); }),
 
         // Factor line, term line and root row.
@@ -116,7 +101,7 @@ void Guide3::createWindow()
         label(QStringLiteral("StaticText2"), 361, 394, 46, 24, QStringLiteral("x =")).rightAligned().hidden().into(StaticText2)
             .onOpen([this] { letterLabel_Open(StaticText2); }),
         entryField("EditField1", EditField1, 415, 394, 80, 10),
-        step(QStringLiteral("PushButton7"), 586, 393, QStringLiteral("OK")).into(PushButton7)
+        guide::step(QStringLiteral("PushButton7"), 586, 393, QStringLiteral("OK")).into(PushButton7)
             .onAction([this] { PushButton7_Action(); }),
         label(QStringLiteral("StaticText19"), 507, 397, 75, 24, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText19),
 

@@ -161,21 +161,8 @@ void Guide3::EditField7_GotFocus()
 void Guide3::PushButton3_Action()
 {
     const QScopedValueRollback<bool> checking(checking_, true);
-    const int n = Module1.N;
-    if (EditField11->text().isEmpty()) {
-        guide::say(StaticText13, QStringLiteral("Please key in your answer."), colour::PromptBlue);
-        EditField11->setFocus();
-        return;
-    }
-    Module1.GuideUse = 1;
-    EditField11->setText(guide::rearranged(EditField11->text(), letter()));
-    if (!vx::TextEq(EditField11->text(), Module1.EqLeft)) {
-        EditField11->setTextColor(colour::Red);
-        guide::say(StaticText13, QStringLiteral("Sorry your answer is wrong. Please try again."), colour::WrongGrey);
-        guide::say(Warning, guide::rearrangeHint(n));
-        EditField11->setFocus();
-        return;
-    }
+    if (EditField11->text().isEmpty()) EditField11->setFocus();
+    if (!guide::checkRearranged({EditField11, PushButton3, StaticText13, Warning}, Module1.N)) return;
     EditField11->setVisible(false);
     StaticText47->setVisible(false);
     guide::say(StaticText13, QStringLiteral("Good! You've got it right!"), colour::RightGreen);

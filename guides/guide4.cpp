@@ -5,6 +5,7 @@
 #include "engine/guidetext.h"
 #include "engine/module1.h"
 #include "engine/sumrules.h"
+#include "guides/guidelayout.h"
 #include "guides/rearrange.h"
 #include "guides/stepcheck.h"
 #include "platform/numtext.h"
@@ -12,39 +13,23 @@
 
 namespace {
 
-const QString Helvetica = QStringLiteral("Helvetica");
-
 vx::ControlDef label(const QString& name, int l, int t, int w, int h, const QString& s, double size = 18)
 {
-    return vx::text(name, l, t, w, h, s).withFont(Helvetica, size).bold().multiline();
+    return guide::label(name, l, t, w, h, s, size);
 }
 
 vx::ControlDef blue(vx::ControlDef d) { return d.colour(24, 34, 205); }
-
-vx::ControlDef two(const QString& name, int l, int t, int w, int h)
-{
-    return vx::raised(name, l, t, QStringLiteral("2"), w, h).withFont(Helvetica, 14).bold();
-}
-
-vx::ControlDef step(const QString& name, int l, int t, const QString& caption)
-{
-    return vx::button(name, l, t, 79, 20, caption).hidden();
-}
 
 } // namespace
 
 void Guide4::createWindow()
 {
     using namespace vx;
-    WindowDef def{QStringLiteral("Vantorix"), 680, 510, Frame::MovableModal};
-    def.placement = Placement::CenterParentScreen;
-    def.backColor = guide::colour::Accepted;
-    def.closeBox = false;
+    const WindowDef def = guide::windowDef();
 
     // Every entry field is hidden until its row shows, and filtered by its rule.
     const auto entryField = [this](const char* name, EditField*& member, int l, int t, int w, int limit) {
-        return field(QString::fromLatin1(name), l, t, w, 24).withFont(Helvetica, 18).bold().back(255, 255, 255)
-            .limit(limit).hidden().into(member)
+        return guide::entry(QString::fromLatin1(name), l, t, w, 24, limit).hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return field_KeyDown(member, k); })
             .onTextChange([this, &member] { field_TextChange(member); });
     };
@@ -68,8 +53,8 @@ void Guide4::createWindow()
             .bold(false).into(StaticText10),
         blue(label(QStringLiteral("StaticText4"), 56, 56, 295, 20, QStringLiteral("Difference of Two Squares"), 16)).into(StaticText4),
         blue(label(QStringLiteral("StaticText30"), 287, 54, 303, 20, QStringLiteral("a   - b   = (a + b)(a - b)"))).into(StaticText30),
-        blue(two(QStringLiteral("StaticText38"), 298, 51, 12, 15)).into(StaticText38),
-        blue(two(QStringLiteral("StaticText37"), 335, 51, 12, 15)).into(StaticText37),
+        blue(guide::raisedTwo(QStringLiteral("StaticText38"), 298, 51, 12, 15)).into(StaticText38),
+        blue(guide::raisedTwo(QStringLiteral("StaticText37"), 335, 51, 12, 15)).into(StaticText37),
 
         // Frame.
         separator(QStringLiteral("Separator1"), 0, 233, 680, 1),
@@ -88,20 +73,20 @@ void Guide4::createWindow()
         label(QStringLiteral("StaticText40"), 146, 130, 91, 23, QStringLiteral("5x")).rightAligned().hidden().into(StaticText40)
             .onOpen([this] { StaticText40->setText((Module1.A[Module1.N] == 1 ? QString() : vx::Str(Module1.A[Module1.N]))
                                                    + Module1.V[Module1.N]); }),
-        two(QStringLiteral("StaticText24"), 237, 128, 19, 13).hidden().into(StaticText24),
+        guide::raisedTwo(QStringLiteral("StaticText24"), 237, 128, 19, 13).hidden().into(StaticText24),
         label(QStringLiteral("StaticText16"), 247, 130, 28, 19, QStringLiteral(" =")).hidden().into(StaticText16),
         entryField("EditField3", EditField3, 272, 130, 80, 10).onGotFocus([this] { EditField3_GotFocus(); })
             .onLostFocus([this] { doneReminder(); }),
-        step(QStringLiteral("PushButton1"), 581, 127, QStringLiteral("Continue")).into(PushButton1)
+        guide::step(QStringLiteral("PushButton1"), 581, 127, QStringLiteral("Continue")).into(PushButton1)
             .onAction([this] { PushButton1_Action(); }),
         // Divisor row: x² = c ÷ [ ].
         label(QStringLiteral("StaticText19"), 145, 155, 91, 23, QStringLiteral("x")).rightAligned().hidden().into(StaticText19)
             .onOpen([this] { letterLabel_Open(StaticText19, QString()); }),
-        two(QStringLiteral("StaticText26"), 236, 153, 19, 13).hidden().into(StaticText26),
+        guide::raisedTwo(QStringLiteral("StaticText26"), 236, 153, 19, 13).hidden().into(StaticText26),
         label(QStringLiteral("StaticText27"), 247, 155, 28, 19, QStringLiteral(" =")).hidden().into(StaticText27),
         label(QStringLiteral("StaticText45"), 274, 155, 150, 23, QStringLiteral("        ÷")).hidden().into(StaticText45),
         entryField("EditField5", EditField5, 362, 155, 80, 10).onGotFocus([this] { EditField5_GotFocus(); }),
-        step(QStringLiteral("PushButton2"), 580, 157, QStringLiteral("Continue")).into(PushButton2)
+        guide::step(QStringLiteral("PushButton2"), 580, 157, QStringLiteral("Continue")).into(PushButton2)
             .onAction([this] { PushButton2_Action(); }),
         // Square-root line: x = ±√ De.
         label(QStringLiteral("StaticText28"), 154, 181, 91, 23, QStringLiteral("x")).rightAligned().hidden().into(StaticText28)
@@ -119,7 +104,7 @@ void Guide4::createWindow()
         label(QStringLiteral("StaticText35"), 353, 204, 37, 23, QStringLiteral("or")).centred().hidden().into(StaticText35),
         entryField("EditField6", EditField6, 392, 204, 80, 10),
         label(QStringLiteral("StaticText36"), 489, 206, 80, 16, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText36),
-        step(QStringLiteral("PushButton6"), 581, 199, QStringLiteral("OK")).into(PushButton6)
+        guide::step(QStringLiteral("PushButton6"), 581, 199, QStringLiteral("OK")).into(PushButton6)
             .onAction([this] { PushButton6_Action(); }),
 
         // Method 2: Solve line and label.
@@ -132,18 +117,18 @@ void Guide4::createWindow()
         label(QStringLiteral("StaticText39"), 355, 276, 37, 16, QStringLiteral("= 0")).hidden().into(StaticText39),
         canvas(QStringLiteral("Canvas1"), 430, 276, 123, 19).into(Canvas1).onPaint([this](Graphics& g) { Canvas1_Paint(g); }),
         canvas(QStringLiteral("Canvas4"), 199, 299, 250, 22).into(Canvas4),
-        step(QStringLiteral("PushButton7"), 585, 299, QStringLiteral("Continue")).into(PushButton7)
+        guide::step(QStringLiteral("PushButton7"), 585, 299, QStringLiteral("Continue")).into(PushButton7)
             .onAction([this] { PushButton7_Action(); }),
         // Square-terms row: ( [ ] )² − ( [ ] )² = 0.
         label(QStringLiteral("StaticText18"), 249, 326, 210, 20, QStringLiteral("(          )       (          )"))
             .hidden().into(StaticText18),
         hintField("EditField12", EditField12, 255, 327, 50, 3),
-        two(QStringLiteral("StaticText21"), 312, 323, 12, 16).hidden().into(StaticText21),
+        guide::raisedTwo(QStringLiteral("StaticText21"), 312, 323, 12, 16).hidden().into(StaticText21),
         label(QStringLiteral("StaticText41"), 330, 326, 16, 20, QStringLiteral("-"), 20).hidden().into(StaticText41),
         hintField("EditField13", EditField13, 352, 327, 50, 3),
-        two(QStringLiteral("StaticText22"), 409, 323, 12, 16).hidden().into(StaticText22),
+        guide::raisedTwo(QStringLiteral("StaticText22"), 409, 323, 12, 16).hidden().into(StaticText22),
         label(QStringLiteral("StaticText17"), 424, 328, 36, 20, QStringLiteral("= 0")).hidden().into(StaticText17),
-        step(QStringLiteral("PushButton3"), 585, 325, QStringLiteral("Continue")).into(PushButton3)
+        guide::step(QStringLiteral("PushButton3"), 585, 325, QStringLiteral("Continue")).into(PushButton3)
             .onAction([this] { PushButton3_Action(); }),
         // Factor row: ( [ ] )( [ ] ) = 0.
         label(QStringLiteral("StaticText23"), 183, 355, 125, 20, QStringLiteral("(                     )")).hidden().into(StaticText23),
@@ -151,7 +136,7 @@ void Guide4::createWindow()
         label(QStringLiteral("StaticText46"), 301, 355, 130, 20, QStringLiteral("(                     )")).hidden().into(StaticText46),
         hintField("EditField10", EditField10, 308, 355, 105, 10),
         label(QStringLiteral("StaticText25"), 425, 357, 47, 18, QStringLiteral("= 0")).hidden().into(StaticText25),
-        step(QStringLiteral("PushButton4"), 585, 353, QStringLiteral("Continue")).into(PushButton4)
+        guide::step(QStringLiteral("PushButton4"), 585, 353, QStringLiteral("Continue")).into(PushButton4)
             .onAction([this] { PushButton4_Action(); }),
         // Either-or line and root row.
         label(QStringLiteral("StaticText7"), 82, 380, 105, 20, QStringLiteral("(          )")).rightAligned().hidden().into(StaticText7),
@@ -166,7 +151,7 @@ void Guide4::createWindow()
         label(QStringLiteral("StaticText5"), 295, 403, 33, 19, QStringLiteral("or")).hidden().into(StaticText5),
         rootField("EditField7", EditField7, 320).centred(),
         label(QStringLiteral("StaticText20"), 430, 405, 80, 16, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText20),
-        step(QStringLiteral("PushButton8"), 585, 403, QStringLiteral("OK")).into(PushButton8)
+        guide::step(QStringLiteral("PushButton8"), 585, 403, QStringLiteral("OK")).into(PushButton8)
             .onAction([this] { PushButton8_Action(); }),
     });
     onOpen = [this] { Event_Open(); };

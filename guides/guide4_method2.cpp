@@ -19,19 +19,9 @@ QString letter() { return Module1.V[Module1.N]; }
 
 void Guide4::PushButton7_Action()
 {
-    if (EditField9->text().isEmpty()) {
-        guide::say(StaticText13, QStringLiteral("Please key in your answer."), colour::PromptBlue);
-        return;
-    }
-    Module1.GuideUse = 1;
-    EditField9->setText(guide::rearranged(EditField9->text(), letter()));
-    if (!vx::TextEq(EditField9->text(), Module1.EqLeft)) {
-        guide::say(StaticText13, QStringLiteral("Sorry your answer is wrong. Please try again."), colour::WrongGrey);
-        guide::say(Warning, QStringLiteral("Divide both sides of the equation by ") + vx::Str(Module1.Cf) + QStringLiteral("."));
-        EditField9->setTextColor(colour::Red);
-        EditField9->setFocus();
-        return;
-    }
+    // Only the common factor brings this step: its one hint names the factor.
+    const QString hint = QStringLiteral("Divide both sides of the equation by ") + vx::Str(Module1.Cf) + QStringLiteral(".");
+    if (!guide::checkRearranged({EditField9, PushButton7, StaticText13, Warning}, Module1.N, hint)) return;
     EditField9->setVisible(false);
     guide::say(StaticText13, QStringLiteral("Good! You've got it right!"), colour::RightGreen);
     EditField9->setTextColor(colour::Black);

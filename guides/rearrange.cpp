@@ -79,7 +79,7 @@ void drawEntryHint(vx::Graphics& g, const QString& letter)
     g.DrawString(QStringLiteral("2"), int(w + 3), 14);
 }
 
-bool checkRearranged(const FieldLink& link, int n)
+bool checkRearranged(const FieldLink& link, int n, const std::optional<QString>& hint)
 {
     vx::EditField* f = link.field;
     if (f->text().isEmpty()) {
@@ -91,7 +91,7 @@ bool checkRearranged(const FieldLink& link, int n)
     if (vx::TextEq(f->text(), Module1.EqLeft)) return true;
     f->setTextColor(colour::Red);
     say(link.feedback, QStringLiteral("Sorry your answer is wrong. Please try again."), colour::WrongGrey);
-    say(link.warning, rearrangeHint(n));
+    say(link.warning, hint ? *hint : rearrangeHint(n));
     f->setFocus();
     return false;
 }

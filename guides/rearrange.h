@@ -9,9 +9,12 @@
 // The field's keys and text filter are guide::rearrangeField().
 #include "guides/fieldfilter.h"
 #include <QString>
+#include <optional>
 
 namespace vx {
+class EditField;
 class Graphics;
+class StaticText;
 }
 
 namespace guide {
@@ -34,8 +37,9 @@ QString rearrangeHint(int n);
 
 // The step's check up to its verdict: a prompt for an empty field; else the
 // guide mark, the rewrite written back, and for a wrong left side the grey
-// message, the hint, the red text and the focus. True when it is right.
-bool checkRearranged(const FieldLink& link, int n);
+// message, the hint (rearrangeHint(n) unless the guide gives its own), the
+// red text and the focus. True when it is right.
+bool checkRearranged(const FieldLink& link, int n, const std::optional<QString>& hint = std::nullopt);
 
 void drawEntryHint(vx::Graphics& g, const QString& letter);
 

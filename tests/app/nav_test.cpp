@@ -20,15 +20,12 @@ protected:
     static QStringList reachedGuides()
     {
         QStringList reached = pendingRequests();
-        if (Guide1* g = Guide1::existing()) {
-            reached << QStringLiteral("Guide1");
-            g->closeNow();
-            test::settle();
-        }
-        if (Guide2* g = Guide2::existing()) {
-            reached << QStringLiteral("Guide2");
-            g->closeNow();
-            test::settle();
+        for (const char* name : {"Guide1", "Guide2", "Guide3", "Guide4"}) {
+            if (Window* g = WindowRegister::find(QString::fromLatin1(name))) {
+                reached << QString::fromLatin1(name);
+                g->closeNow();
+                test::settle();
+            }
         }
         return reached;
     }

@@ -7,6 +7,7 @@
 #include "engine/module1.h"
 #include "guides/guide3.h"
 #include "guides/stepcheck.h"
+#include "tests/guides/guidefixture.h"
 #include "tests/practice/drillfixture.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace vx;
+using guidetest::fill;
 namespace colour = guide::colour;
 
 namespace {
@@ -36,14 +38,8 @@ void setSum(int n, int a, int b, int c, const char* eq, const char* letter)
     Module1.Ans2[n] = (-b - s) / (2.0 * a);
 }
 
-class Guide3Test : public ::testing::Test {
+class Guide3Test : public guidetest::GuideTest {
 protected:
-    void SetUp() override
-    {
-        Module1.reset();
-        Module1.DecPt = QStringLiteral(".");
-        clearPendingRequests();
-    }
     void TearDown() override
     {
         if (Guide3* g = Guide3::existing()) g->closeNow();
@@ -54,19 +50,10 @@ protected:
     // Question 1 prepared as "Guide Me" prepares it, and the guide opened on it.
     static Guide3* open(int a, int b, int c, const char* eq, const char* letter = "x")
     {
-        if (Guide3* old = Guide3::existing()) old->closeNow();
-        test::settle();
         setSum(1, a, b, c, eq, letter);
         Module1.SimplerEq();
         Module1.GenerateFactors();
-        auto* g = static_cast<Guide3*>(showWindowNamed(QStringLiteral("Guide3")));
-        test::settle();
-        return g;
-    }
-    static void fill(EditField* f, const char* text)
-    {
-        f->setText(QString());
-        if (*text) test::type(f, QString::fromUtf8(text));
+        return guidetest::reopen<Guide3>();
     }
     static void pattern(Guide3* g, const char* a1, const char* sign, const char* a2, const char* b1, const char* b2)
     {

@@ -9,6 +9,7 @@
 #include "guides/guide2.h"
 #include "guides/guide4.h"
 #include "guides/stepcheck.h"
+#include "tests/guides/guidefixture.h"
 #include "tests/practice/drillfixture.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
@@ -16,18 +17,13 @@
 #include <gtest/gtest.h>
 
 using namespace vx;
+using guidetest::fill;
 namespace colour = guide::colour;
 
 namespace {
 
-class Guide4Test : public ::testing::Test {
+class Guide4Test : public guidetest::GuideTest {
 protected:
-    void SetUp() override
-    {
-        Module1.reset();
-        Module1.DecPt = QStringLiteral(".");
-        clearPendingRequests();
-    }
     void TearDown() override
     {
         for (Window* w : {static_cast<Window*>(Guide4::existing()), static_cast<Window*>(Guide2::existing())})
@@ -41,8 +37,6 @@ protected:
     // method code, and the guide opened on it.
     static Guide4* open(int a, int c, const char* eq, int method = 0, const char* letter = "x")
     {
-        if (Guide4* old = Guide4::existing()) old->closeNow();
-        test::settle();
         Window1::instance()->PopupMenu1->setListIndex(method);
         Module1.N = 1;
         Module1.A[1] = a;
@@ -57,14 +51,7 @@ protected:
         Module1.SimplerEq();
         if (std::sqrt(-4 * Module1.Ac * Module1.Cc) == std::round(std::sqrt(-4 * Module1.Ac * Module1.Cc)))
             Module1.GenerateFactors();
-        auto* g = static_cast<Guide4*>(showWindowNamed(QStringLiteral("Guide4")));
-        test::settle();
-        return g;
-    }
-    static void fill(EditField* f, const char* text)
-    {
-        f->setText(QString());
-        if (*text) test::type(f, QString::fromUtf8(text));
+        return guidetest::reopen<Guide4>();
     }
     static void two(EditField* a, const char* ta, EditField* b, const char* tb, PushButton* ok)
     {
