@@ -1,6 +1,7 @@
 #include "app/quitdialogs.h"
 #include "app/window1.h"
 #include "engine/module1.h"
+#include "platform/services.h"
 
 template <class Self>
 void QuitDialog<Self>::buildDialog(int buttonsTop)
@@ -51,4 +52,12 @@ void QuitDialogBox2::createWindow()
 void QuitDialogBox2::Event_Open()
 {
     if (Module1.N == 0 || Module1.flag2 == 1) StaticText1->setVisible(false);
+}
+
+bool askBeforeClosing()
+{
+    if (Module1.switch_ != 0) return false;
+    vx::services().beep();
+    QuitDialogBox2::instance()->Show();
+    return true;
 }

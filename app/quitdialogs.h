@@ -34,3 +34,8 @@ public:
 protected:
     void createWindow() override;
 };
+
+// The close veto of the practice and two-player windows: once a quit was agreed
+// (Module1.switch_) the window may close; otherwise a beep and QuitDialogBox2,
+// and the window stays. True keeps it open.
+bool askBeforeClosing();

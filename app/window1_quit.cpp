@@ -11,10 +11,4 @@ void Window1::QuitButton_Action()
     else QuitDialogBox::instance()->Show();
 }
 
-bool Window1::Event_CancelClose(bool)
-{
-    if (Module1.switch_ != 0) return false;
-    vx::services().beep();
-    QuitDialogBox2::instance()->Show();
-    return true;
-}
+bool Window1::Event_CancelClose(bool) { return askBeforeClosing(); }

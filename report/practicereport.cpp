@@ -108,9 +108,8 @@ void PracticeReport::startContinuationPage()
     g_.Bold = false;
 }
 
-int PracticeReport::drawSums(int y)
+int PracticeReport::drawSums(int y, int last, const SumMap& sumAt)
 {
-    const int last = Module1.QN[Module1.N];
     // A page the loop has just started takes the next sum whatever its height,
     // so a page too short for one sum cannot start pages without end.
     bool freshPage = false;
@@ -123,7 +122,7 @@ int PracticeReport::drawSums(int y)
         }
         freshPage = false;
         ++Module1.Count;
-        y = drawSumLine(Module1.Count, y);
+        y = drawSumLine(Module1.Count, sumAt(Module1.Count), y);
         setTimes(10);
         g_.ForeColor = Black;
         if (Module1.Count == last) break; // no step and no page after the last sum
@@ -132,12 +131,12 @@ int PracticeReport::drawSums(int y)
     return y;
 }
 
-int PracticeReport::drawSumLine(int k, int y)
+int PracticeReport::drawSumLine(int n, int k, int y)
 {
     setTimes(10);
     g_.ForeColor = Black;
     const int dw = wholeWidth(g_, Module1.dp1str[k], PrintedEquation);
-    g_.DrawString(Str(Module1.QN[k]) + QStringLiteral("."), 32, y);
+    g_.DrawString(Str(n) + QStringLiteral("."), 32, y);
     drawEquation(g_, Module1.Eq[k], 60, y, dw, PrintedEquation);
     g_.TextSize = 10;
 
@@ -198,7 +197,10 @@ int PracticeReport::drawSumLine(int k, int y)
     int yourAnswerShift = 0;
     if (pageWidth_ - 40 < typedEnd) {
         y += 14;
-        yourAnswerShift = answerShift != 0 ? 146 - yourAnswerX_ : 40 - yourAnswerX_;
+        // Under a moved answer the typed answers keep their distance from it, but
+        // never start left of the margin at x 40, wherever wide columns put them.
+        const int startX = answerShift != 0 ? std::max(40, 206 - answerX_) : 40;
+        yourAnswerShift = startX - p;
     }
 
     const bool showFirst = c != Case::SoleSecond;
@@ -218,15 +220,16 @@ int PracticeReport::drawSumLine(int k, int y)
     return y;
 }
 
-void PracticeReport::drawResultBlock(int y, const QString& result, const QString& time, bool legend)
+void PracticeReport::drawResultBlock(int y, const QStringList& boldLines, const QString& legend)
 {
-    int noteY = y + 18, resultY = y + 32, timeY = y + 56, legendY = y + 80;
+    int noteY = y + 18;
+    int rows[] = {y + 32, y + 56, y + 80};
     if (pageHeight_ - 36 < y + 80) {
         startContinuationPage();
         noteY = 78;
-        resultY = 92;
-        timeY = 118;
-        legendY = 144;
+        rows[0] = 92;
+        rows[1] = 118;
+        rows[2] = 144;
     }
 
     // The marks' x positions are fixed; they do not follow the widths of the texts.
@@ -242,15 +245,13 @@ void PracticeReport::drawResultBlock(int y, const QString& result, const QString
     g_.DrawString(QStringLiteral("= wrong."), 148, noteY);
 
     g_.Bold = true;
-    g_.DrawString(result, 32, resultY, pageWidth_ - 52);
-    g_.DrawString(time, 32, timeY, pageWidth_ - 52);
+    for (qsizetype i = 0; i < boldLines.size() && i < 3; ++i) g_.DrawString(boldLines[i], 32, rows[i], pageWidth_ - 52);
     g_.Bold = false;
 
-    if (legend) {
+    if (!legend.isEmpty()) {
         g_.Italic = true;
         g_.TextSize = 10;
-        g_.DrawString(QStringLiteral("(At the end of a sum, G = Guide used; H = Help used successfully.)"), 32, legendY,
-                      pageWidth_ - 52);
+        g_.DrawString(legend, 32, rows[2], pageWidth_ - 52);
         g_.Italic = false;
         g_.TextSize = 12;
     }

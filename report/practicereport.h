@@ -1,8 +1,13 @@
 #pragma once
-// The pieces of a printed practice report: headers, the aligned sum lines with
-// their page breaks, and the result block. They draw on any surface and read the
-// sums from Module1, so a print run only has to put them in order.
+// The pieces of a printed report: headers, the aligned sum lines with their
+// page breaks, and the result block. They draw on any surface and read the sums
+// from Module1, so a print run only has to put them in order. The practice
+// report lists questions 1 to N; the two-player report lists each player's own
+// sums through the player's map of sum numbers to question numbers.
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
 
 namespace vx {
 class Graphics;
@@ -35,18 +40,26 @@ public:
     // Page size in whole points of the printable area.
     PracticeReport(Graphics& g, int pageWidth, int pageHeight, Heading heading);
 
+    // The report's n-th entry is question sumAt(n).
+    using SumMap = std::function<int(int n)>;
+
     // Fixes the answer columns from sums 1 to lastSum, so they line up on every page.
     void columnPass(int lastSum);
+    // Whose report follows (a run may print several on one surface).
+    void setHeading(Heading heading) { heading_ = std::move(heading); }
     // First page: name, type line with the class, and the instruction line.
     void drawHeader();
-    // Every sum from Module1.Count + 1 to QN(N), starting at baseline y; counts
-    // Module1.Count up. Returns the last sum's last baseline.
-    int drawSums(int y);
-    // The result block below baseline y, on a new page when it does not fit.
-    void drawResultBlock(int y, const QString& result, const QString& time, bool legend);
+    // Entries Module1.Count + 1 to last, starting at baseline y; counts
+    // Module1.Count up. Returns the last entry's last baseline.
+    int drawSums(int y, int last, const SumMap& sumAt);
+    // The result block below baseline y, on a new page when it does not fit: the
+    // note on the marks, then up to three bold lines on the rows below it; a
+    // legend, when given, stands in small italics on the last row.
+    void drawResultBlock(int y, const QStringList& boldLines, const QString& legend = QString());
 
-    // One sum's line at baseline y; returns its last baseline (lower when texts moved down).
-    int drawSumLine(int k, int y);
+    // Entry number n (question k) at baseline y; returns its last baseline
+    // (lower when texts moved down).
+    int drawSumLine(int n, int k, int y);
     // New page with the short header; the first sum line then stands at 73.
     void startContinuationPage();
 

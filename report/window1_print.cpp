@@ -25,9 +25,10 @@ void Window1::PrintButton_Action()
                               Heading{NameField->text(), Module1.L, DateField->text(), ClassField->text()});
         report.columnPass(Module1.N);
         report.drawHeader();
-        y = report.drawSums(y);
-        report.drawResultBlock(y, resultLine(Module1.N, Module1.SumsCorrect, Module1.score1), timeLine(times),
-                               Module1.Helpmarks > 0 || Module1.GuideMarks > 0);
+        y = report.drawSums(y, Module1.QN[Module1.N], [](int n) { return n; });
+        const bool helped = Module1.Helpmarks > 0 || Module1.GuideMarks > 0;
+        report.drawResultBlock(y, {resultLine(Module1.N, Module1.SumsCorrect, Module1.score1), timeLine(times)},
+                               helped ? QStringLiteral("(At the end of a sum, G = Guide used; H = Help used successfully.)") : QString());
 
         PrintButton->setEnabled(false);
         ContinueButton->setVisible(false);

@@ -296,8 +296,9 @@ TEST_F(Report, AnswerTextPastTheMarginMovesToX60WithTheRestOfTheSum)
         // A double root: 270 + 65 + 10 = 345.
         {"double root, kept", "3", "3", "3", "", 385, false, "Answer: x = 3", 40, 102},
         {"double root, moved", "3", "3", "3", "", 384, true, "Answer: x = 3", 155, 102},
-        // Typed answers past the margin on the moved line too: to 206 − AnswerX, 14 lower.
-        {"both moved", "2", "5", "", "5", 328, true, "Answer: x = 2 or 5", -64, 116},
+        // Typed answers past the margin on the moved line too, 14 lower: at 206 − AnswerX,
+        // but never left of the margin at x 40 (here 206 − 270 would be −64, off the paper).
+        {"both moved", "2", "5", "", "5", 328, true, "Answer: x = 2 or 5", 40, 116},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
