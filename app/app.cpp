@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/window1.h"
+#include "twoplayer/window2.h"
 #include "info/aboutbox.h"
 #include "info/mainhelp.h"
 #include "engine/module1.h"
@@ -12,15 +13,12 @@ App* g_app = nullptr;
 void showAboutbox() { Aboutbox::instance()->Show(); }
 void showMainHelp() { MainHelp::instance()->Show(); }
 
-// The two-player window, only if it is open: the enabling pass never builds it.
-vx::Window* openWindow2() { return vx::WindowRegister::find(QStringLiteral("Window2")); }
-
-bool window2OkShown(const char* name)
+// A contest sum waits for its answer. The enabling pass never builds the
+// contest window: without one both its OK buttons count as hidden.
+bool contestAwaitsAnswer()
 {
-    vx::Window* w2 = openWindow2();
-    if (!w2) return false; // as its layout has it: hidden
-    auto* b = dynamic_cast<vx::PushButton*>(w2->control(QString::fromLatin1(name)));
-    return b && b->visible();
+    const Window2* w2 = Window2::existing();
+    return w2 && (w2->OKButton1->visible() || w2->OKButton2->visible());
 }
 } // namespace
 
@@ -35,7 +33,7 @@ void App::Event_EnableMenuItems()
     enable("AppleAbout");
 
     Window1* w = Window1::instance();
-    if (Module1.N != 0 && !w->OKButton->visible() && !window2OkShown("OKButton1") && !window2OkShown("OKButton2")
+    if (Module1.N != 0 && !w->OKButton->visible() && !contestAwaitsAnswer()
         && !w->EqButton->visible()) // no report of a sum still being keyed in
         enable("FilePrint");
     if (w->HelpButton->caption() == QStringLiteral("Vuror Iz") && w->HelpButton->enabled() && w->Visible())
@@ -56,17 +54,8 @@ bool App::_FileQuit_Action() { return false; }
 
 bool App::_FilePrint_Action()
 {
-    vx::PushButton* button = nullptr;
-    if (Module1.Que != 0) {
-        vx::Window* w2 = openWindow2();
-        if (!w2) {
-            vx::requestPending(QStringLiteral("Window2"));
-            return false;
-        }
-        button = w2->ctl<vx::PushButton>(QStringLiteral("PrintButton"));
-    } else {
-        button = Window1::instance()->PrintButton;
-    }
+    // Once a contest sum was dealt the contest's reports are printed.
+    vx::PushButton* button = Module1.Que != 0 ? Window2::instance()->PrintButton : Window1::instance()->PrintButton;
     button->setEnabled(true);
     button->Push();
     button->setEnabled(false);

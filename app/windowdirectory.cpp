@@ -7,6 +7,7 @@
 #include "tutorial/revision4.h"
 #include "guides/guide3.h"
 #include "guides/guide4.h"
+#include "twoplayer/window2.h"
 #include <functional>
 #include <map>
 
@@ -26,6 +27,7 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("Revision4"), open<Revision4>},
         {QStringLiteral("Guide3"), open<Guide3>},
         {QStringLiteral("Guide4"), open<Guide4>},
+        {QStringLiteral("Window2"), open<Window2>},
     };
     return d;
 }

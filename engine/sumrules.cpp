@@ -300,4 +300,63 @@ std::pair<Mark, Mark> marksFor(Verdict v)
     return {Mark::Cross, Mark::Cross};
 }
 
+QString markText(Mark mark)
+{
+    switch (mark) {
+    case Mark::Tick: return Module1.Tik;
+    case Mark::Cross: return Module1.Cros;
+    case Mark::None: break;
+    }
+    return QString();
+}
+
+QString feedbackSentence(Verdict v, const QString& typed1, const QString& typed2, const QString& root1,
+                         const QString& root2, int r)
+{
+    static const char* const praise[] = {
+        "Congratulations! They're both correct!",
+        "Good! You've got them right!",
+        "Yes! Those are the correct answers.",
+        "You're right! Excellent!",
+        "You're absolutely right!",
+        "Great! Your answers are correct!",
+    };
+    static const char* const wrong[] = {
+        "Uh-oh. You're wrong. Answer: x = ",
+        "Sorry, wrong answers. Answer: x = ",
+        "Wrong. Correct answers: x = ",
+        "Oh no! The answers are: x = ",
+        "You're wrong.  Answer: x = ",
+        "Check carefully!  Correct answers: x = ",
+    };
+    const int pick = r >= 1 && r <= 5 ? r - 1 : 5;
+    const bool oneRoot = vx::TextEq(root1, root2);
+    const QString both = root1 + QStringLiteral(" or ") + root2;
+    switch (gradeOf(v)) {
+    case Grade::Correct:
+        if (!oneRoot) return QString::fromUtf8(praise[pick]);
+        if (!vx::TextEq(typed1, typed2)) return QStringLiteral("Your answer is correct!");
+        return QStringLiteral("Your answers are correct!");
+    case Grade::Partly:
+        return QStringLiteral("Your answers are only partly correct. Ans: x = ") + both;
+    case Grade::None:
+        break;
+    }
+    if (!oneRoot) return QString::fromUtf8(wrong[pick]) + both;
+    if (typed1.isEmpty() || typed2.isEmpty()) return QStringLiteral("Your answer is wrong. Answer: x = ") + root1;
+    return QStringLiteral("Wrong! There is only one answer: x = ") + root1;
+}
+
+double percentage(double board, int sums) { return vx::Round(board / (10.0 * sums) * 1000) / 10; }
+
+bool refusedAnswerKey(const QString& key, const QString& decimalPoint)
+{
+    if (key.size() == 1 && key[0] >= QLatin1Char('0') && key[0] <= QLatin1Char('9')) return false;
+    if (vx::TextEq(key, decimalPoint)) return false;
+    switch (key.isEmpty() ? 0 : key[0].unicode()) {
+    case 8: case 9: case 13: case 32: case 43: case 45: case 127: return false;
+    default: return true;
+    }
+}
+
 } // namespace sumrules

@@ -108,4 +108,21 @@ std::pair<Mark, Mark> marksFor(Verdict v);
 enum class Grade { Correct, Partly, None };
 Grade gradeOf(Verdict v);
 
+// The mark's text: Module1.Tik, Module1.Cros or empty.
+QString markText(Mark mark);
+
+// The feedback sentence on a verdict, quoting the root texts (root1 first):
+// a praise or a wrong-answer lead chosen by sentence number r (1 to 6, any other
+// counts as 6), or the sentence of a double root by how many answers were typed.
+QString feedbackSentence(Verdict v, const QString& typed1, const QString& typed2, const QString& root1,
+                         const QString& root2, int r);
+
+// Percentage of a score board over a number of sums (10 per sum), to one decimal.
+double percentage(double board, int sums);
+
+// The key filter of answer fields: only the keys of a signed decimal number
+// (digits, the decimal point, "+", "-", blank) and the editing keys
+// (backspace, Tab, Return, delete) pass; true drops the key.
+bool refusedAnswerKey(const QString& key, const QString& decimalPoint);
+
 } // namespace sumrules

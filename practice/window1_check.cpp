@@ -11,8 +11,6 @@
 
 namespace {
 
-bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
-
 QString typeName(int level)
 {
     switch (level) {
@@ -80,48 +78,8 @@ void scoreStep(Window1& w)
     // Whole by construction (every sum adds 10, 9, 5, 4, 3, 2 or 0); rounding drops
     // what adding 0.6 to the raw marks leaves in the last binary digits.
     m.SBoard = vx::Round(5 * m.Score - m.Helpmarks);
-    m.score1 = vx::Round(m.SBoard / (10.0 * m.N) * 1000) / 10;
+    m.score1 = sumrules::percentage(m.SBoard, m.N);
     w.ScoreText->setTextColor(m.score1 < 50 ? drill::ScoreRed : drill::ScoreBlue);
-}
-
-void feedbackStep(sumrules::Verdict verdict)
-{
-    static const char* const praise[] = {
-        "Congratulations! They're both correct!",
-        "Good! You've got them right!",
-        "Yes! Those are the correct answers.",
-        "You're right! Excellent!",
-        "You're absolutely right!",
-        "Great! Your answers are correct!",
-    };
-    static const char* const wrong[] = {
-        "Uh-oh. You're wrong. Answer: x = ",
-        "Sorry, wrong answers. Answer: x = ",
-        "Wrong. Correct answers: x = ",
-        "Oh no! The answers are: x = ",
-        "You're wrong.  Answer: x = ",
-        "Check carefully!  Correct answers: x = ",
-    };
-    Module1_t& m = Module1;
-    m.R = int(vx::services().rnd() * 6 + 1);
-    const QString& e1 = m.Ans1s;
-    const QString& e2 = m.Ans2s;
-    const bool oneRoot = vx::TextEq(e1, e2);
-    const QString both = e1 + QStringLiteral(" or ") + e2;
-    const sumrules::Grade grade = sumrules::gradeOf(verdict);
-    if (grade == sumrules::Grade::Correct) {
-        if (!oneRoot) m.RW = QString::fromUtf8(praise[m.R - 1]);
-        else if (!vx::TextEq(m.Y1, m.Y2)) m.RW = QStringLiteral("Your answer is correct!");
-        else m.RW = QStringLiteral("Your answers are correct!");
-    } else if (grade == sumrules::Grade::Partly) {
-        m.RW = QStringLiteral("Your answers are only partly correct. Ans: x = ") + both;
-    } else if (!oneRoot) {
-        m.RW = QString::fromUtf8(wrong[m.R - 1]) + both;
-    } else if (m.Y1.isEmpty() || m.Y2.isEmpty()) {
-        m.RW = QStringLiteral("Your answer is wrong. Answer: x = ") + e1;
-    } else {
-        m.RW = QStringLiteral("Wrong! There is only one answer: x = ") + e1;
-    }
 }
 
 void closeAnswerRow(Window1& w)
@@ -132,16 +90,6 @@ void closeAnswerRow(Window1& w)
     w.PrintButton->setVisible(true);
     w.ContinueButton->setVisible(Module1.flag2 != 1);
     w.QuitButton->setVisible(true);
-}
-
-QString markText(sumrules::Mark mark)
-{
-    switch (mark) {
-    case sumrules::Mark::Tick: return Module1.Tik;
-    case sumrules::Mark::Cross: return Module1.Cros;
-    case sumrules::Mark::None: break;
-    }
-    return QString();
 }
 
 // A complete answer: verdict, marks and everything that follows from them.
@@ -164,8 +112,8 @@ void markAnswers(Window1& w)
 
     m.RorW = sumrules::verdictWord(verdict);
     const auto [mark1, mark2] = sumrules::marksFor(verdict);
-    m.r1[n] = markText(mark1);
-    m.r2[n] = markText(mark2);
+    m.r1[n] = sumrules::markText(mark1);
+    m.r2[n] = sumrules::markText(mark2);
     switch (sumrules::gradeOf(verdict)) {
     case sumrules::Grade::Correct:
         m.SumsCorrect += 1;
@@ -183,7 +131,8 @@ void markAnswers(Window1& w)
     if (sumrules::gradeOf(verdict) == sumrules::Grade::Correct) awardStep(w);
     else if (verdict == sumrules::Verdict::Wrong) bombStep(w);
     scoreStep(w);
-    feedbackStep(verdict);
+    m.R = int(vx::services().rnd() * 6 + 1);
+    m.RW = sumrules::feedbackSentence(verdict, m.Y1, m.Y2, m.Ans1s, m.Ans2s, m.R);
     m.TotalSec += m.s1;
 
     w.ScoreText->setText(vx::Str(m.SBoard));
@@ -222,12 +171,4 @@ void Window1::OKButton_Action()
     m.RFresh = 1;
 }
 
-bool Window1::refusedAnswerKey(const QString& key)
-{
-    if (key.size() == 1 && isDigit(key[0])) return false;
-    if (vx::TextEq(key, Module1.DecPt)) return false;
-    switch (key.isEmpty() ? 0 : key[0].unicode()) {
-    case 8: case 13: case 43: case 32: case 45: case 9: case 127: return false;
-    default: return true;
-    }
-}
+bool Window1::refusedAnswerKey(const QString& key) { return sumrules::refusedAnswerKey(key, Module1.DecPt); }

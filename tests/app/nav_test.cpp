@@ -2,6 +2,7 @@
 // button, and which guide "Guide Me" opens.
 #include "app/window1.h"
 #include "guides/guide1.h"
+#include "twoplayer/window2.h"
 #include "engine/module1.h"
 #include "guides/guide2.h"
 #include "tests/support/question.h"
@@ -60,6 +61,7 @@ TEST_F(Nav, TwoPlayersHandsTheSetUpOver)
     struct Case { int level; const char* l; };
     const Case cases[] = {{1, "Easy"}, {2, "Average"}, {3, "Challenging"}, {4, "By Formulas"}};
     for (const Case& c : cases) {
+        if (Window2* old = Window2::existing()) old->closeNow();
         Module1.Level = c.level;
         w->NameField->setText(QStringLiteral("Ada  "));
         w->DateField->setText(QStringLiteral("1 May"));
@@ -68,10 +70,15 @@ TEST_F(Nav, TwoPlayersHandsTheSetUpOver)
         EXPECT_EQ(Module1.L, QString::fromUtf8(c.l));
         EXPECT_EQ(Module1.Name, QStringLiteral("Ada  ")); // blanks kept
         EXPECT_EQ(Module1.DateS, QStringLiteral("1 May"));
-        // The two-player window is not in the program yet, so the practice window stays.
-        EXPECT_TRUE(w->isVisible());
+        // The contest takes the practice window's place; its opening saw the values just set.
+        Window2* w2 = Window2::existing();
+        ASSERT_NE(w2, nullptr);
+        EXPECT_TRUE(w2->Visible());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w2->NameText1->text(), QStringLiteral("Ada  "));
+        EXPECT_EQ(w2->StaticText3->text(), QStringLiteral("Type of Sums: ") + QString::fromUtf8(c.l));
     }
-    EXPECT_EQ(pendingRequests().count("Window2"), 4);
+    EXPECT_FALSE(pendingRequests().contains("Window2"));
 }
 
 TEST_F(Nav, MethodChangeBeforeTheFirstSumKeepsNoCode)

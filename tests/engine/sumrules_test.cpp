@@ -330,3 +330,43 @@ TEST_F(SumRules, EachVerdictHasItsWordMarksAndGrade)
         EXPECT_EQ(sumrules::gradeOf(c.v), c.grade);
     }
 }
+
+TEST_F(SumRules, FeedbackSentenceOfEachVerdict)
+{
+    struct Row { Verdict v; const char* y1; const char* y2; const char* r1; const char* r2; int r; const char* sentence; };
+    const Row rows[] = {
+        {Verdict::BothRight, "2", "-5", "2", "-5", 1, "Congratulations! They're both correct!"},
+        {Verdict::BothRight, "2", "-5", "2", "-5", 5, "You're absolutely right!"},
+        {Verdict::BothRight, "2", "-5", "2", "-5", 7, "Great! Your answers are correct!"}, // any other number
+        {Verdict::OneRootRight, "3", "", "3", "3", 2, "Your answer is correct!"},
+        {Verdict::BothRight, "3", "3", "3", "3", 2, "Your answers are correct!"},
+        {Verdict::BothRight, "3", "3.0", "3", "3", 2, "Your answer is correct!"},
+        {Verdict::FirstRightOnly, "2", "8", "2", "-5", 3, "Your answers are only partly correct. Ans: x = 2 or -5"},
+        {Verdict::Wrong, "7", "8", "2", "-5", 2, "Sorry, wrong answers. Answer: x = 2 or -5"},
+        {Verdict::Wrong, "7", "8", "2", "-5", 6, "Check carefully!  Correct answers: x = 2 or -5"},
+        {Verdict::OneRootFirstRight, "3", "4", "3", "3", 1, "Wrong! There is only one answer: x = 3"},
+        {Verdict::Wrong, "", "4", "3", "3", 1, "Your answer is wrong. Answer: x = 3"},
+        {Verdict::Wrong, "5", "4", "3", "3", 1, "Wrong! There is only one answer: x = 3"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(sumrules::feedbackSentence(r.v, q(r.y1), q(r.y2), q(r.r1), q(r.r2), r.r), q(r.sentence)) << r.sentence;
+}
+
+TEST_F(SumRules, PercentageToOneDecimal)
+{
+    struct Row { double board; int sums; double percent; };
+    const Row rows[] = {{10, 1, 100}, {5, 1, 50}, {0, 1, 0}, {20, 3, 66.7}, {5, 3, 16.7}, {35, 5, 70}};
+    for (const Row& r : rows) EXPECT_DOUBLE_EQ(sumrules::percentage(r.board, r.sums), r.percent) << r.board << "/" << r.sums;
+}
+
+TEST_F(SumRules, AnswerKeysAreThoseOfASignedDecimalNumber)
+{
+    struct Row { QString key; QString point; bool refused; };
+    const Row rows[] = {
+        {"0", ".", false}, {"9", ".", false}, {".", ".", false}, {",", ".", true}, {",", ",", false}, {".", ",", true},
+        {"+", ".", false}, {"-", ".", false}, {" ", ".", false}, {QString(QChar(8)), ".", false},
+        {QString(QChar(9)), ".", false}, {QString(QChar(13)), ".", false}, {QString(QChar(127)), ".", false},
+        {"e", ".", true}, {"=", ".", true}, {QString(QChar(3)), ".", true}, {QString(QChar(29)), ".", true}, {"", ".", true},
+    };
+    for (const Row& r : rows) EXPECT_EQ(sumrules::refusedAnswerKey(r.key, r.point), r.refused) << r.key.toStdString();
+}

@@ -91,6 +91,7 @@ private:
 std::unique_ptr<PrintJob> TestServices::printDialog(const QString& setupText)
 {
     printSetupsAsked << setupText;
+    if (whilePrintDialogOpen) whilePrintDialogOpen();
     switch (printMode) {
     case PrintMode::Cancel: return nullptr;
     case PrintMode::Record: return std::make_unique<RecordJob>(*this);

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <random>
 
 #include <ostream>
@@ -43,6 +44,7 @@ public:
     double fixedCharWidth = 0; // for recorded prints
     double pageWidth = 540, pageHeight = 720;
     QStringList printSetupsAsked;
+    std::function<void()> whilePrintDialogOpen; // what the pupil does while it is open
     RecordingGraphics* lastRecording = nullptr; // valid while the job lives
     std::vector<RecordingGraphics::Op> printedOps; // kept after the job ends
     int printedPages = 0;
