@@ -310,6 +310,26 @@ QString markText(Mark mark)
     return QString();
 }
 
+void recordVerdict(int k, Verdict v)
+{
+    Module1.RorW = verdictWord(v);
+    const auto [mark1, mark2] = marksFor(v);
+    Module1.r1[k] = markText(mark1);
+    Module1.r2[k] = markText(mark2);
+}
+
+double pointsFor(Grade g, bool guided)
+{
+    switch (g) {
+    case Grade::Correct: return guided ? 1 : 2;
+    case Grade::Partly: return guided ? 0.6 : 1;
+    case Grade::None: break;
+    }
+    return 0;
+}
+
+double correctSumsFor(Grade g) { return g == Grade::Correct ? 1 : g == Grade::Partly ? 0.5 : 0; }
+
 QString feedbackSentence(Verdict v, const QString& typed1, const QString& typed2, const QString& root1,
                          const QString& root2, int r)
 {

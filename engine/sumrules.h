@@ -111,6 +111,14 @@ Grade gradeOf(Verdict v);
 // The mark's text: Module1.Tik, Module1.Cros or empty.
 QString markText(Mark mark);
 
+// Keeps the verdict on sum k: its word in Module1.RorW, its marks in r1(k), r2(k).
+void recordVerdict(int k, Verdict v);
+
+// Points a grade earns: 2 correct, 1 partly correct; with a guide 1 and 0.6.
+double pointsFor(Grade g, bool guided = false);
+// Its share of correct sums: 1 correct, 0.5 partly correct.
+double correctSumsFor(Grade g);
+
 // The feedback sentence on a verdict, quoting the root texts (root1 first):
 // a praise or a wrong-answer lead chosen by sentence number r (1 to 6, any other
 // counts as 6), or the sentence of a double root by how many answers were typed.

@@ -110,23 +110,11 @@ void markAnswers(Window1& w)
     if (helped) ++m.Helpmarks;
     m.Indicator[n] = helped && guided ? QStringLiteral(" HG") : helped ? QStringLiteral(" H") : guided ? QStringLiteral(" G") : QString();
 
-    m.RorW = sumrules::verdictWord(verdict);
-    const auto [mark1, mark2] = sumrules::marksFor(verdict);
-    m.r1[n] = sumrules::markText(mark1);
-    m.r2[n] = sumrules::markText(mark2);
-    switch (sumrules::gradeOf(verdict)) {
-    case sumrules::Grade::Correct:
-        m.SumsCorrect += 1;
-        m.Score += guided ? 1 : 2;
-        break;
-    case sumrules::Grade::Partly:
-        m.SumsCorrect += 0.5;
-        m.Score += guided ? 0.6 : 1;
-        break;
-    case sumrules::Grade::None:
-        if (helped) --m.Helpmarks; // no marks: the help counted above is taken back
-        break;
-    }
+    sumrules::recordVerdict(n, verdict);
+    const sumrules::Grade grade = sumrules::gradeOf(verdict);
+    m.SumsCorrect += sumrules::correctSumsFor(grade);
+    m.Score += sumrules::pointsFor(grade, guided);
+    if (grade == sumrules::Grade::None && helped) --m.Helpmarks; // no marks: the help counted above is taken back
 
     if (sumrules::gradeOf(verdict) == sumrules::Grade::Correct) awardStep(w);
     else if (verdict == sumrules::Verdict::Wrong) bombStep(w);

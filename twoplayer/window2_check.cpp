@@ -63,22 +63,10 @@ void Window2::judge(int number)
     }
 
     const sumrules::Verdict verdict = sumrules::judgeAnswers(m.Y1, m.Y2, a1, a2);
-    m.RorW = sumrules::verdictWord(verdict);
-    const auto [mark1, mark2] = sumrules::marksFor(verdict);
-    m.r1[k] = sumrules::markText(mark1);
-    m.r2[k] = sumrules::markText(mark2);
-    switch (sumrules::gradeOf(verdict)) {
-    case sumrules::Grade::Correct:
-        p.points += 2;
-        p.sumsCorrect += 1;
-        break;
-    case sumrules::Grade::Partly:
-        p.points += 1;
-        p.sumsCorrect += 0.5;
-        break;
-    case sumrules::Grade::None:
-        break;
-    }
+    sumrules::recordVerdict(k, verdict);
+    const sumrules::Grade grade = sumrules::gradeOf(verdict);
+    p.points += int(sumrules::pointsFor(grade));
+    p.sumsCorrect += sumrules::correctSumsFor(grade);
 
     p.board = p.points * 5;
     p.percent = sumrules::percentage(p.board, p.sn);

@@ -370,3 +370,22 @@ TEST_F(SumRules, AnswerKeysAreThoseOfASignedDecimalNumber)
     };
     for (const Row& r : rows) EXPECT_EQ(sumrules::refusedAnswerKey(r.key, r.point), r.refused) << r.key.toStdString();
 }
+
+TEST_F(SumRules, EachGradeEarnsItsPointsAndShareOfCorrectSums)
+{
+    struct Row { Grade g; double points, guided, correct; };
+    const Row rows[] = {{Grade::Correct, 2, 1, 1}, {Grade::Partly, 1, 0.6, 0.5}, {Grade::None, 0, 0, 0}};
+    for (const Row& r : rows) {
+        EXPECT_DOUBLE_EQ(sumrules::pointsFor(r.g), r.points);
+        EXPECT_DOUBLE_EQ(sumrules::pointsFor(r.g, true), r.guided);
+        EXPECT_DOUBLE_EQ(sumrules::correctSumsFor(r.g), r.correct);
+    }
+    Module1.Tik = QStringLiteral("T");
+    Module1.Cros = QStringLiteral("X");
+    Module1.N = 9; // the verdict goes to the sum it is given, not to N
+    sumrules::recordVerdict(4, Verdict::OneRootSecondRight);
+    EXPECT_EQ(Module1.RorW, QString());
+    EXPECT_EQ(Module1.r1[4], QStringLiteral("X"));
+    EXPECT_EQ(Module1.r2[4], QString());
+    EXPECT_EQ(Module1.r1[9], QString());
+}

@@ -3,6 +3,7 @@
 // what a print run leaves on the window.
 #include "app/app.h"
 #include "platform/menubar.h"
+#include "tests/report/printed.h"
 #include "tests/twoplayer/window2fixture.h"
 #include <QFile>
 #include <QProcess>
@@ -11,38 +12,10 @@
 
 using namespace vx;
 using vx::test::ts;
+using namespace vx::test;
 using Mode = vx::test::TestServices::PrintMode;
 
 namespace {
-
-struct Printed {
-    QString text;
-    double x = 0, y = 0;
-    int page = 1;
-    QString font;
-    double size = 0;
-    bool bold = false, italic = false;
-    QColor colour;
-};
-
-std::vector<Printed> printedTexts()
-{
-    std::vector<Printed> out;
-    int page = 1;
-    for (const auto& op : ts().printedOps) {
-        if (op.kind == RecordingGraphics::Op::Page) ++page;
-        if (op.kind != RecordingGraphics::Op::Text) continue;
-        out.push_back({op.text, op.x, op.y, page, op.font, op.size, op.bold, op.italic, op.colour});
-    }
-    return out;
-}
-
-const Printed* find(const std::vector<Printed>& texts, const QString& text, int nth = 0)
-{
-    for (const Printed& t : texts)
-        if (t.text == text && nth-- == 0) return &t;
-    return nullptr;
-}
 
 // Texts of one page, in drawing order.
 QStringList pageTexts(const std::vector<Printed>& texts, int page)
@@ -53,15 +26,6 @@ QStringList pageTexts(const std::vector<Printed>& texts, int page)
     return out;
 }
 
-struct Sum {
-    QString eq = QStringLiteral("x   + 5x + 6 = 0"); // 16 characters
-    QString dp1 = QStringLiteral("x");
-    QString an1 = QStringLiteral("-2"), an2 = QStringLiteral("-3");
-    QString y1a = QStringLiteral("-2"), y2a = QStringLiteral("-3");
-    char r1 = 'T', r2 = 'T';
-};
-
-QString mark(char c) { return c == 'T' ? Module1.Tik : c == 'X' ? Module1.Cros : QString(); }
 
 class ContestReport : public Contest {
 protected:
@@ -77,19 +41,6 @@ protected:
         Module1.MaxNo = 200;
     }
 
-    static void setSum(int k, const Sum& s)
-    {
-        Module1.QN[k] = k;
-        Module1.V[k] = QStringLiteral("x");
-        Module1.Eq[k] = s.eq;
-        Module1.dp1str[k] = s.dp1;
-        Module1.An1[k] = s.an1;
-        Module1.An2[k] = s.an2;
-        Module1.Y1a[k] = s.y1a;
-        Module1.Y2a[k] = s.y2a;
-        Module1.r1[k] = mark(s.r1);
-        Module1.r2[k] = mark(s.r2);
-    }
     // Questions dealt in turn: player 1 gets the numbers in ones, player 2 the others.
     void deal(const std::vector<int>& ones, const std::vector<int>& twos, const Sum& s = {})
     {
@@ -115,6 +66,14 @@ protected:
         w2->P2Score1 = percent2;
     }
     void print() { w2->PrintButton->Push(); }
+    // A contest of one sum each, both as s, with no points: what its print run draws.
+    std::vector<Printed> printOneEach(const Sum& s)
+    {
+        deal({1}, {2}, s);
+        results(0, 0, 0, 0, 0, 0);
+        print();
+        return printedTexts();
+    }
 };
 
 } // namespace
@@ -288,10 +247,7 @@ TEST_F(ContestReport, EveryEntryCaseDrawsItsTextsAndMarks)
         restart();
         Sum s;
         s.an1 = r.an1; s.an2 = r.an2; s.y1a = r.y1; s.y2a = r.y2; s.r1 = r.r1; s.r2 = r.r2;
-        deal({1}, {2}, s);
-        results(0, 0, 0, 0, 0, 0);
-        print();
-        const auto t = printedTexts();
+        const auto t = printOneEach(s);
         // Player 1's entry on its line (the raised "2" stands 2 higher): number,
         // equation, answer, indicator, then the typed texts and marks.
         std::vector<Printed> entry;
@@ -335,10 +291,7 @@ TEST_F(ContestReport, AnswersMovedDownOnNarrowPaperStayRightOfTheMargin)
         ts().pageWidth = r.pageWidth;
         Sum s;
         s.eq = QString(r.eqLength, QLatin1Char('w'));
-        deal({1}, {2}, s);
-        results(0, 0, 0, 0, 0, 0);
-        print();
-        const auto t = printedTexts();
+        const auto t = printOneEach(s);
         const Printed* answer = find(t, "Answer: x = -2 or -3");
         const Printed* typed = find(t, "Your answer: x = -2");
         ASSERT_TRUE(answer && typed);
