@@ -1,6 +1,8 @@
 // The two-player window: layout, opening, player 2's name, leaving, turns,
 // the answer fields and their tags, judging, marks and score boards.
+#include "app/app.h"
 #include "app/quitdialogs.h"
+#include "platform/menubar.h"
 #include "tests/twoplayer/window2fixture.h"
 #include <QTest>
 #include <set>
@@ -267,6 +269,36 @@ TEST_F(Contest, EachPlayerMovesAtTheirOwnPaceThroughTheSharedQuestionNumbers)
             EXPECT_FALSE(Module1.A[i] == Module1.A[j] && Module1.B[i] == Module1.B[j] && Module1.C[i] == Module1.C[j]);
 }
 
+TEST_F(Contest, EveryLevelDealsSumsOfItsKind)
+{
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        restart();
+        started(level);
+        for (int i = 0; i < 10; ++i)
+            for (int p : {1, 2}) {
+                answer(p, "1", "2");
+                w2->player(p).Continue->Push();
+            }
+        ASSERT_EQ(Module1.N, 22);
+        for (int k = 1; k <= Module1.N; ++k) {
+            EXPECT_EQ(Module1.An1[k], vx::rootText(Module1.Ans1[k])) << k;
+            EXPECT_EQ(Module1.An2[k], vx::rootText(Module1.Ans2[k])) << k;
+            EXPECT_FALSE(Module1.Eq[k].isEmpty());
+            if (level == 1) {
+                // x² + (d1 + e1)x + d1·e1 with whole roots −d1 and −e1; e1 from 2 to 13 in size.
+                EXPECT_EQ(Module1.A[k], 1);
+                for (double r : {Module1.Ans1[k], Module1.Ans2[k]})
+                    EXPECT_EQ(r * r + Module1.B[k] * r + Module1.C[k], 0) << Module1.Eq[k].toStdString();
+                EXPECT_GE(std::abs(Module1.Ans2[k]), 2);
+                EXPECT_LE(std::abs(Module1.Ans2[k]), 13);
+            }
+            if (level == 3 && k <= 5) EXPECT_GT(Module1.A[k], 0); // no negated sum among the first five
+        }
+        if (level == 4) EXPECT_TRUE(Module1.w == 9 || Module1.w == 10 || Module1.w == 11) << Module1.w;
+    }
+}
+
 TEST_F(Contest, TheTwoHundredthQuestionIsTheLastOfBothPlayers)
 {
     started(1);
@@ -501,4 +533,27 @@ TEST_F(Contest, AnAnswerClosesThePlayersRowAndHandsTheFocusOn)
     EXPECT_FALSE(w2->QuitButton->visible());
     EXPECT_EQ(w2->Answer2->text(), QString());
     EXPECT_EQ(Module1.HelpUse, 0);
+}
+
+// ---------------------------------------------------------------- the menus during a contest
+
+TEST_F(Contest, FilePrintWaitsUntilBothPlayersHaveAnswered)
+{
+    started(1);
+    MenuBar* bar = App::instance()->MenuBar;
+    auto printable = [bar] {
+        bar->runEnabling();
+        return bar->itemEnabled(QStringLiteral("FilePrint"));
+    };
+    EXPECT_FALSE(printable());
+    answer(1, "1", "2");
+    EXPECT_FALSE(printable()); // player 2's sum still waits
+    answer(2, "1", "2");
+    EXPECT_TRUE(printable());
+    // The menu prints the contest, whose button it leaves disabled.
+    ts().printMode = vx::test::TestServices::PrintMode::Cancel;
+    EXPECT_TRUE(bar->choose(QStringLiteral("FilePrint")));
+    EXPECT_EQ(ts().printSetupsAsked.size(), 1);
+    EXPECT_FALSE(w2->PrintButton->enabled());
+    EXPECT_EQ(w2->RorWStaticText1->text(), QStringLiteral("Your Score: 0/100 Marks."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A contest as the pupils reach it: player 1 set up in the practice window,
 // "2 Players", player 2's name, and "Start".
+#include "app/app.h"
 #include "app/window1.h"
 #include "engine/module1.h"
 #include "tests/support/testservices.h"
@@ -14,6 +15,7 @@ protected:
     void SetUp() override
     {
         Module1.reset();
+        _Startup(); // the application with its menus, and the practice window
         w1 = Window1::instance();
         w1->NameField->setText(QStringLiteral("Ann"));
         w1->ClassField->setText(QStringLiteral("4B"));
