@@ -1,5 +1,6 @@
 #include "app/windowdirectory.h"
 #include "guides/guide1.h"
+#include "examples/helpwindows.h"
 #include "guides/guide2.h"
 #include "tutorial/revision.h"
 #include "tutorial/revision2.h"
@@ -28,6 +29,20 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("Guide3"), open<Guide3>},
         {QStringLiteral("Guide4"), open<Guide4>},
         {QStringLiteral("Window2"), open<Window2>},
+        {QStringLiteral("HelpWindow1"), open<HelpWindow1>},
+        {QStringLiteral("HelpWindow2"), open<HelpWindow2>},
+        {QStringLiteral("HelpWindow2a"), open<HelpWindow2a>},
+        {QStringLiteral("helpWindow2b"), open<helpWindow2b>},
+        {QStringLiteral("helpWindow3"), open<helpWindow3>},
+        {QStringLiteral("HelpWindow4"), open<HelpWindow4>},
+        {QStringLiteral("HelpWindow5"), open<HelpWindow5>},
+        {QStringLiteral("HelpWindow6"), open<HelpWindow6>},
+        {QStringLiteral("HelpWindow7"), open<HelpWindow7>},
+        {QStringLiteral("HelpWindow8"), open<HelpWindow8>},
+        {QStringLiteral("HelpWindow8a"), open<HelpWindow8a>},
+        {QStringLiteral("HelpWindow9"), open<HelpWindow9>},
+        {QStringLiteral("HelpWindow10"), open<HelpWindow10>},
+        {QStringLiteral("HelpWindow11"), open<HelpWindow11>},
     };
     return d;
 }

@@ -112,6 +112,7 @@ public:
     ControlDef& rightAligned() { align_ = Align::Right; return *this; }
     ControlDef& multiline() { multiline_ = true; return *this; }
     ControlDef& colour(int r, int g, int b) { textColor_ = QColor(r, g, b); return *this; }
+    ControlDef& colour(const QColor& c) { textColor_ = c; return *this; }
     ControlDef& back(int r, int g, int b) { backColor_ = QColor(r, g, b); return *this; }
     ControlDef& fill(int r, int g, int b) { fillColor_ = QColor(r, g, b); return *this; }
     ControlDef& border(int r, int g, int b, int width = 1) { borderColor_ = QColor(r, g, b); borderWidth_ = width; return *this; }

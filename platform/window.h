@@ -117,11 +117,12 @@ public:
     static void construct(Window* w) { w->construct(); }
 };
 
-// Window classes derive from WindowClass<Self> and define kClassName and createWindow().
-template <class T>
-class WindowClass : public Window {
+// Window classes derive from WindowClass<Self> and define kClassName and createWindow();
+// a family of windows sharing a frame passes its own base, itself a Window.
+template <class T, class Base = Window>
+class WindowClass : public Base {
 public:
-    WindowClass() : Window(QString::fromLatin1(T::kClassName)) {}
+    WindowClass() : Base(QString::fromLatin1(T::kClassName)) {}
     static T* instance()
     {
         if (T* w = existing()) return w;

@@ -1,0 +1,62 @@
+// Page 1: x² + bx + c = 0 with a positive constant, by factors.
+#include "examples/helpwindows.h"
+
+std::vector<vx::ControlDef> HelpWindow1::pageTable()
+{
+    using namespace examples;
+    return {
+        closeButton(),
+        nextButton(),
+        rule("Separator1", 15, 91),
+        firstHeading(23, 5, "Example 1"),
+        label("StaticText40", 38, 26, 248, 65, {
+            "   x   + 5x + 6 = 0",
+            "(x + 2)(x + 3) = 0",
+            "Either (x + 2) = 0 or (x + 3) = 0",
+            "                   x = - 2    or    x = - 3   (Answer)",
+            "",
+            "        ",
+        }).multiline(),
+        raised("StaticText3", 54, 24),
+        line("Line1", 440, 26, 481, 52),
+        line("Line2", 441, 52, 479, 25),
+        line("Line3", 425, 63, 536, 63),
+        line("Line4", 509, 9, 509, 84),
+        label("StaticText4", 417, 15, 19, 16, {"x"}).rightAligned(),
+        label("StaticText5", 418, 45, 19, 16, {"x"}).rightAligned(),
+        label("StaticText6", 483, 16, 19, 16, {"+ 2"}),
+        label("StaticText7", 484, 43, 19, 16, {"+ 3"}),
+        label("StaticText8", 418, 69, 19, 16, {"x"}).colour(kBlue).rightAligned(),
+        raised("StaticText9", 437, 66, "2", 19, 16).colour(kBlue),
+        label("StaticText10", 484, 69, 19, 16, {"+ 6"}).colour(kBlue),
+        label("StaticText11", 515, 16, 30, 16, {"+ 2x"}),
+        label("StaticText12", 514, 43, 31, 18, {"+ 3x"}),
+        label("StaticText13", 514, 69, 32, 16, {"+ 5x"}).colour(kBlue),
+        heading("StaticText2", 23, 98, "Example 2"),
+        label("StaticText14", 38, 119, 226, 64, {
+            "   x   - 5x + 6 = 0",
+            " (x - 2)(x - 3) = 0",
+            "Either (x - 2) = 0 or (x - 3) = 0",
+            "                  x = 2     or     x = 3    (Answer)",
+            "",
+            "        ",
+        }).multiline(),
+        raised("StaticText15", 55, 117),
+        line("Line5", 442, 116, 483, 142),
+        line("Line6", 443, 142, 481, 115),
+        line("Line7", 426, 154, 537, 154),
+        line("Line8", 510, 99, 510, 174),
+        label("StaticText16", 421, 108, 19, 16, {"x"}).rightAligned(),
+        label("StaticText17", 422, 138, 19, 16, {"x"}).rightAligned(),
+        label("StaticText18", 487, 109, 19, 16, {"- 2"}),
+        label("StaticText19", 488, 136, 19, 16, {"- 3"}),
+        label("StaticText20", 422, 162, 19, 16, {"x"}).colour(kBlue).rightAligned(),
+        raised("StaticText21", 441, 159, "2", 19, 16).colour(kBlue),
+        label("StaticText22", 488, 162, 19, 16, {"+ 6"}).colour(kBlue),
+        label("StaticText23", 515, 109, 31, 16, {"- 2x"}),
+        label("StaticText24", 514, 136, 32, 18, {"- 3x"}),
+        label("StaticText25", 515, 162, 33, 16, {"- 5x"}).colour(kBlue),
+        rule("Separator2", 17, 185),
+        backButton(),
+    };
+}

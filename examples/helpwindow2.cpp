@@ -1,0 +1,60 @@
+// Page 2: x² + bx + c = 0 with a negative constant, by factors.
+#include "examples/helpwindows.h"
+
+std::vector<vx::ControlDef> HelpWindow2::pageTable()
+{
+    using namespace examples;
+    return {
+        backButton(),
+        closeButton(),
+        nextButton(),
+        rule("Separator1", 15, 90),
+        firstHeading(23, 6, "Example 3"),
+        label("StaticText40", 38, 27, 249, 59, {
+            "       x   - x - 6 = 0",
+            " (x + 2)(x - 3) = 0",
+            "Either (x + 2) = 0 or (x - 3) = 0  ",
+            "                   x = - 2    o r  x = 3   (Answer)",
+        }).multiline(),
+        raised("StaticText3", 68, 25),
+        line("Line1", 442, 27, 483, 53),
+        line("Line2", 443, 53, 481, 26),
+        line("Line3", 427, 66, 538, 66),
+        line("Line4", 511, 9, 511, 84),
+        label("StaticText4", 419, 16, 19, 16, {"x"}).rightAligned(),
+        label("StaticText5", 420, 46, 19, 16, {"x"}).rightAligned(),
+        label("StaticText6", 484, 17, 19, 16, {"+ 2"}),
+        label("StaticText7", 486, 44, 19, 16, {"- 3"}),
+        label("StaticText8", 420, 70, 19, 16, {"x"}).colour(kBlue).rightAligned(),
+        raised("StaticText9", 439, 67, "2", 19, 16).colour(kBlue),
+        label("StaticText10", 486, 70, 19, 16, {"- 6"}).colour(kBlue),
+        label("StaticText11", 514, 17, 25, 16, {"+ 2x"}),
+        label("StaticText12", 517, 44, 26, 18, {"- 3x"}),
+        label("StaticText13", 525, 70, 19, 16, {"- x"}).colour(kBlue),
+        heading("StaticText2", 23, 97, "Example 4"),
+        label("StaticText14", 38, 118, 239, 64, {
+            "     x   + x - 6 = 0",
+            "(x - 2)(x + 3) = 0",
+            "Either (x - 2) = 0 or (x + 3) = 0",
+            "                  x = 2     or      x = - 3   (Answer)",
+            "",
+            "        ",
+        }).multiline(),
+        raised("StaticText15", 61, 116),
+        line("Line5", 444, 117, 485, 143),
+        line("Line6", 445, 143, 483, 116),
+        line("Line7", 430, 152, 541, 152),
+        line("Line8", 512, 98, 512, 173),
+        label("StaticText16", 423, 107, 19, 16, {"x"}).rightAligned(),
+        label("StaticText17", 424, 137, 19, 16, {"x"}).rightAligned(),
+        label("StaticText18", 488, 108, 19, 16, {"- 2"}),
+        label("StaticText19", 490, 135, 19, 16, {"+ 3"}),
+        label("StaticText20", 424, 161, 19, 16, {"x"}).colour(kBlue).rightAligned(),
+        raised("StaticText21", 443, 158, "2", 19, 16).colour(kBlue),
+        label("StaticText22", 490, 161, 19, 16, {"- 6"}).colour(kBlue),
+        label("StaticText23", 522, 108, 19, 16, {"- 2x"}),
+        label("StaticText24", 520, 135, 27, 16, {"+ 3x"}),
+        label("StaticText25", 527, 161, 19, 16, {"+ x"}).colour(kBlue),
+        rule("Separator2", 17, 186),
+    };
+}

@@ -1,0 +1,159 @@
+// The content of the worked-example pages: control counts, exact texts, and the
+// raised digits and root bars standing where the text leaves room for them in
+// Helvetica 12 with lines 12 pixels apart.
+#include "app/window1.h"
+#include "app/windowdirectory.h"
+#include "engine/module1.h"
+#include "examples/helppage.h"
+#include "examples/pagechain.h"
+#include "platform/graphics.h"
+#include "tests/support/testservices.h"
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+namespace {
+
+struct Sample { const char* control; const char* text; };
+struct PageCase {
+    const char* page;
+    int controls;
+    std::vector<Sample> texts;
+};
+
+// Every blank and line break of these texts matters: the raised digits sit in the blanks.
+const PageCase kPages[] = {
+    {"HelpWindow1", 39, {
+        {"StaticText41", "Example 1"},
+        {"StaticText40", "   x   + 5x + 6 = 0\r(x + 2)(x + 3) = 0\rEither (x + 2) = 0 or (x + 3) = 0\r"
+                         "                   x = - 2    or    x = - 3   (Answer)\r\r        "},
+        {"StaticText14", "   x   - 5x + 6 = 0\r (x - 2)(x - 3) = 0\rEither (x - 2) = 0 or (x - 3) = 0\r"
+                         "                  x = 2     or     x = 3    (Answer)\r\r        "},
+        {"StaticText25", "- 5x"},
+    }},
+    {"HelpWindow2", 39, {
+        {"StaticText41", "Example 3"},
+        {"StaticText40", "       x   - x - 6 = 0\r (x + 2)(x - 3) = 0\rEither (x + 2) = 0 or (x - 3) = 0  \r"
+                         "                   x = - 2    o r  x = 3   (Answer)"},
+        {"StaticText2", "Example 4"},
+        {"StaticText13", "- x"},
+    }},
+};
+
+// Widths as the label draws them (Helvetica's widths, which the program's fonts share).
+double widthIn(const StaticText* t, const QString& s)
+{
+    RecordingGraphics g;
+    g.TextFont = t->textFont();
+    g.TextSize = t->textSize();
+    g.Bold = t->bold();
+    return g.StringWidth(s);
+}
+
+struct TextLine { StaticText* label; int top; double left; QString text; };
+
+// The drawn lines of every label of a page, placed in the window; lines follow
+// at a pitch of the text size.
+std::vector<TextLine> textLines(Window* p)
+{
+    std::vector<TextLine> out;
+    for (const auto& c : p->controls()) {
+        auto* t = dynamic_cast<StaticText*>(c.get());
+        if (!t) continue;
+        const QStringList lines = t->drawnLines();
+        for (int k = 0; k < lines.size(); ++k) {
+            const double free = t->width() - widthIn(t, lines[k]);
+            const double shift = t->alignment() == Align::Right ? free : t->alignment() == Align::Center ? free / 2 : 0;
+            out.push_back({t, t->top() + int(t->textSize()) * k, t->left() + shift, lines[k]});
+        }
+    }
+    return out;
+}
+
+// A raised "2" stands where its base ends, over the blanks after it (or at the
+// end of its text), its top 1 to 3 pixels above its line's top; it covers no character.
+bool standsOverBlanks(StaticText* two, const std::vector<TextLine>& lines)
+{
+    for (const TextLine& l : lines) {
+        const int above = l.top - two->top();
+        if (l.label == two || above < 1 || above > 3) continue;
+        const QString& s = l.text;
+        for (int i = 1; i <= s.size(); ++i) {
+            if (s[i - 1] == QLatin1Char(' ') || (i < s.size() && s[i] != QLatin1Char(' '))) continue;
+            const double x = l.left + widthIn(l.label, s.left(i));
+            if (std::abs(x - two->left()) > 2) continue;
+            int next = i;
+            while (next < s.size() && s[next] == QLatin1Char(' ')) ++next;
+            if (next == s.size() || l.left + widthIn(l.label, s.left(next)) >= two->left() + widthIn(two, two->text()))
+                return true;
+        }
+    }
+    return false;
+}
+
+class Content : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1.reset();
+        Window1::instance();
+    }
+};
+
+} // namespace
+
+TEST_F(Content, EveryPageHasItsControlsAndExactTexts)
+{
+    for (const PageCase& c : kPages) {
+        SCOPED_TRACE(c.page);
+        Window* p = showWindowNamed(QString::fromLatin1(c.page));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(int(p->controls().size()), c.controls);
+        for (const Sample& s : c.texts)
+            EXPECT_EQ(p->ctl<StaticText>(QString::fromLatin1(s.control))->text(), QString::fromUtf8(s.text)) << s.control;
+        p->Close();
+    }
+}
+
+TEST_F(Content, EveryRaisedTwoStandsOverTheBlanksLeftForIt)
+{
+    for (const QString& name : examples::chainOrder()) {
+        SCOPED_TRACE(name.toStdString());
+        Window* p = showWindowNamed(name);
+        ASSERT_NE(p, nullptr);
+        const std::vector<TextLine> lines = textLines(p);
+        int raised = 0;
+        for (const auto& c : p->controls()) {
+            auto* t = dynamic_cast<StaticText*>(c.get());
+            // Fraction digits are centred and underlined; raised exponents are neither.
+            if (!t || t->textSize() > 10 || t->text() != QLatin1String("2") || t->alignment() != Align::Left || t->underline()) continue;
+            ++raised;
+            EXPECT_TRUE(standsOverBlanks(t, lines)) << t->name().toStdString() << " at " << t->left() << ", " << t->top();
+        }
+        EXPECT_GT(raised, 0);
+        p->Close();
+    }
+}
+
+TEST_F(Content, EveryRootBarStartsWhereItsSignEnds)
+{
+    for (const QString& name : examples::chainOrder()) {
+        SCOPED_TRACE(name.toStdString());
+        Window* p = showWindowNamed(name);
+        ASSERT_NE(p, nullptr);
+        for (const TextLine& l : textLines(p)) {
+            const int sign = l.text.indexOf(QChar(0x221A));
+            if (sign < 0) continue;
+            const double end = l.left + widthIn(l.label, l.text.left(sign + 1));
+            bool barred = false;
+            for (const auto& c : p->controls()) {
+                auto* bar = dynamic_cast<LineControl*>(c.get());
+                if (bar && bar->y1() == bar->y2() && l.top - bar->y1() >= 0 && l.top - bar->y1() <= 4
+                    && std::abs(bar->x1() - end) <= 2)
+                    barred = true;
+            }
+            EXPECT_TRUE(barred) << l.label->name().toStdString() << ": " << l.text.toStdString();
+        }
+        p->Close();
+    }
+}
