@@ -159,8 +159,11 @@ TEST_F(Nav, HelpButtonOpensTheLessonBeforeTheFirstSumAndThePageAfter)
     for (const auto& [code, page] : pages) {
         Module1.w = code;
         w->HelpButton->Push();
-        EXPECT_EQ(pendingRequests().last(), QString::fromLatin1(page)) << code;
+        Window* shown = WindowRegister::find(QString::fromLatin1(page));
+        ASSERT_NE(shown, nullptr) << code;
+        shown->Close();
     }
+    EXPECT_TRUE(pendingRequests().isEmpty());
     EXPECT_EQ(Module1.HelpUse, 1);
 }
 

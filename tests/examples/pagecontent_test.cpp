@@ -38,6 +38,51 @@ const PageCase kPages[] = {
         {"StaticText2", "Example 4"},
         {"StaticText13", "- x"},
     }},
+    {"HelpWindow2a", 60, {
+        {"StaticText27", " x   + 8x + 16 = 0\r(x + 4)(x + 4) = 0\r          (x + 4) = 0 \r                   x = - 4    (Answer)"},
+        {"StaticText39", "OR use formula: a   + 2ab + b   = (a + b)"},
+    }},
+    {"helpWindow2b", 52, {
+        {"StaticText19", "       12x   - 36x\t+ 27 = 0\r           4x   - 12x + 9 = 0\r(2x)   - 2(2x)(3) + 3   = 0\r"
+                         "                  (2x - 3)   = 0\r                    (2x - 3) = 0 \r                            2x = 3\r"
+                         "                              x = 1.5     (Answer)\r"},
+        {"StaticText11", "[Divide each side by (-1) or just change the signs.]\r\r        "},
+    }},
+    {"helpWindow3", 30, {
+        {"StaticText15", "        x   - 25 = 0\r               x   = 25\r                 x = ±√25\r                    = ± 5     (Answer)\r\r        "},
+        {"StaticText2", "[Key in as x = 5 or - 5.]\r\r        "},
+        {"StaticText18", "[Divide each side of the equation by (-1) or just change the signs.]"},
+    }},
+    {"HelpWindow4", 45, {
+        {"StaticText41", "Example 13"},
+        {"StaticText40", "         3x   - 3x = 18\r  3x   - 3x - 18 = 0\r        x   - x - 6 = 0\r  (x + 2)(x - 3) = 0\r"
+                         " Either (x + 2) = 0 or (x - 3) = 0\r                    x = - 2    or   x = 3    (Answer)"},
+    }},
+    {"HelpWindow5", 63, {
+        {"StaticText41", "Example 14"},
+        {"StaticText1", "Note: If no instructions are given, it is better to leave an answer like    in fraction because it is the "
+                        "exact answer, rather than converting it to decimal."},
+    }},
+    {"HelpWindow6", 63, {{"StaticText41", "Example 17"}}},
+    {"HelpWindow7", 55, {
+        {"StaticText16", "9x   - 25 = 0\r       9x   = 25\r         3x = ±√25\r         3x = ±5  \r           x = ±1.67    (Answer)"},
+        {"StaticText52", "[Key in as x = 1 or -1.]"},
+    }},
+    {"HelpWindow8", 69, {{"StaticText41", "Example 23"}}},
+    {"HelpWindow8a", 18, {
+        {"StaticText5", "Example 27"},
+        {"StaticText6", "\rx = ±√(23 ÷ 7)\rx = ±1.81    (Correct to 2 decimal places)    (Answer)"},
+    }},
+    {"HelpWindow9", 48, {
+        {"StaticText41", "Example 28"},
+        {"StaticText17", "– (–1 )"},
+        {"StaticText32", "x   =                        or"},
+    }},
+    {"HelpWindow10", 50, {{"StaticText21", "Re-arrange,           62x   – 61x – 19 = 0."}}},
+    {"HelpWindow11", 48, {
+        {"StaticText16", "Solve   27 + 8x - 3x   = 0, giving you answers correct to 2 decimal places."},
+        {"StaticText51", "x   =   –1.95   or   4.62     (Correct to 2 decimal places)       (Answer)"},
+    }},
 };
 
 // Widths as the label draws them (Helvetica's widths, which the program's fonts share).
@@ -156,4 +201,21 @@ TEST_F(Content, EveryRootBarStartsWhereItsSignEnds)
         }
         p->Close();
     }
+}
+
+TEST_F(Content, KeyInNotesAreInArialAndEveryOtherTextInHelvetica)
+{
+    int notes = 0;
+    for (const QString& name : examples::chainOrder()) {
+        Window* p = showWindowNamed(name);
+        ASSERT_NE(p, nullptr);
+        for (const auto& c : p->controls())
+            if (auto* t = dynamic_cast<StaticText*>(c.get())) {
+                const bool keyIn = t->text().startsWith(QLatin1String("[Key in as"));
+                notes += keyIn;
+                EXPECT_EQ(t->textFont(), QLatin1String(keyIn ? "Arial" : "Helvetica")) << name.toStdString() << " " << t->name().toStdString();
+            }
+        p->Close();
+    }
+    EXPECT_EQ(notes, 6);
 }
