@@ -143,6 +143,17 @@ protected:
         Module1.reset();
         Window1::instance();
     }
+    // Opens every page in turn for a check, and closes it again.
+    template <class Check> static void forEachPage(Check check)
+    {
+        for (const QString& name : examples::chainOrder()) {
+            SCOPED_TRACE(name.toStdString());
+            Window* p = showWindowNamed(name);
+            ASSERT_NE(p, nullptr);
+            check(p);
+            p->Close();
+        }
+    }
 };
 
 } // namespace
@@ -162,10 +173,7 @@ TEST_F(Content, EveryPageHasItsControlsAndExactTexts)
 
 TEST_F(Content, EveryRaisedTwoStandsOverTheBlanksLeftForIt)
 {
-    for (const QString& name : examples::chainOrder()) {
-        SCOPED_TRACE(name.toStdString());
-        Window* p = showWindowNamed(name);
-        ASSERT_NE(p, nullptr);
+    forEachPage([&](Window* p) {
         const std::vector<TextLine> lines = textLines(p);
         int raised = 0;
         for (const auto& c : p->controls()) {
@@ -176,16 +184,12 @@ TEST_F(Content, EveryRaisedTwoStandsOverTheBlanksLeftForIt)
             EXPECT_TRUE(standsOverBlanks(t, lines)) << t->name().toStdString() << " at " << t->left() << ", " << t->top();
         }
         EXPECT_GT(raised, 0);
-        p->Close();
-    }
+    });
 }
 
 TEST_F(Content, EveryRootBarStartsWhereItsSignEnds)
 {
-    for (const QString& name : examples::chainOrder()) {
-        SCOPED_TRACE(name.toStdString());
-        Window* p = showWindowNamed(name);
-        ASSERT_NE(p, nullptr);
+    forEachPage([&](Window* p) {
         for (const TextLine& l : textLines(p)) {
             const int sign = l.text.indexOf(QChar(0x221A));
             if (sign < 0) continue;
@@ -199,23 +203,19 @@ TEST_F(Content, EveryRootBarStartsWhereItsSignEnds)
             }
             EXPECT_TRUE(barred) << l.label->name().toStdString() << ": " << l.text.toStdString();
         }
-        p->Close();
-    }
+    });
 }
 
 TEST_F(Content, KeyInNotesAreInArialAndEveryOtherTextInHelvetica)
 {
     int notes = 0;
-    for (const QString& name : examples::chainOrder()) {
-        Window* p = showWindowNamed(name);
-        ASSERT_NE(p, nullptr);
+    forEachPage([&](Window* p) {
         for (const auto& c : p->controls())
             if (auto* t = dynamic_cast<StaticText*>(c.get())) {
                 const bool keyIn = t->text().startsWith(QLatin1String("[Key in as"));
                 notes += keyIn;
-                EXPECT_EQ(t->textFont(), QLatin1String(keyIn ? "Arial" : "Helvetica")) << name.toStdString() << " " << t->name().toStdString();
+                EXPECT_EQ(t->textFont(), QLatin1String(keyIn ? "Arial" : "Helvetica")) << t->name().toStdString();
             }
-        p->Close();
-    }
+    });
     EXPECT_EQ(notes, 6);
 }
