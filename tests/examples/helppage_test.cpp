@@ -48,6 +48,18 @@ protected:
         if (p->NextButton && p->NextButton->visible()) shown << QStringLiteral("Next");
         return shown.join(QLatin1Char(' '));
     }
+    // The lesson a page led back to: its open window (closed again), or the
+    // class left pending while the program lacks it.
+    static QString lessonReached()
+    {
+        for (Window* w : WindowRegister::all())
+            if (w->className().startsWith(QLatin1String("Revision"))) {
+                const QString name = w->className();
+                w->Close();
+                return name;
+            }
+        return pendingRequests().value(pendingRequests().size() - 1);
+    }
     // Presses Back or Next from page to page while it shows, naming each window reached.
     QStringList walk(const QString& from, bool forward)
     {
@@ -61,7 +73,7 @@ protected:
             test::settle();
             EXPECT_EQ(page(current), nullptr) << "still open: " << current.toStdString();
             p = openPage();
-            current = p ? p->className() : pendingRequests().value(pendingRequests().size() - 1);
+            current = p ? p->className() : lessonReached();
             reached << current;
         }
         return reached;
