@@ -1,5 +1,7 @@
 #include "app/pictures.h"
+#include "platform/controls.h"
 #include "platform/pictures.h"
+#include <cstring>
 
 namespace {
 const QImage* load(const char* file) { return vx::Picture(QString::fromLatin1(file)); }
@@ -17,3 +19,14 @@ const QImage* x_Cup() { return load(pictureFile::Cup); }
 const QImage* x_bomb() { return load(pictureFile::bomb); }
 const QImage* x_VXicon() { return load(pictureFile::VXicon); }
 const QImage* x_VXBack5() { return load(pictureFile::VXBack5); }
+
+void showPicture(vx::ImageWell* well, const char* file)
+{
+    const std::pair<const char*, const char*> words[] = {
+        {pictureFile::star, "Star"}, {pictureFile::Medal, "Medal"}, {pictureFile::Cup, "Cup"}, {pictureFile::bomb, "Bomb"},
+    };
+    QString description;
+    for (const auto& [picture, word] : words)
+        if (std::strcmp(picture, file) == 0) description = QString::fromLatin1(word);
+    well->setPicture(QString::fromLatin1(file), description);
+}

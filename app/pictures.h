@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QString>
 
+namespace vx {
+class ImageWell;
+}
+
 namespace pictureFile {
 inline constexpr const char* colour1 = "colour1";
 inline constexpr const char* colour2 = "colour2";
@@ -34,3 +38,7 @@ const QImage* x_Cup();
 const QImage* x_bomb();
 const QImage* x_VXicon();
 const QImage* x_VXBack5();
+
+// Shows a picture in an image well, described for screen readers by what it
+// shows ("Star", "Medal", "Cup", "Bomb"; nothing for the placeholders).
+void showPicture(vx::ImageWell* well, const char* file);

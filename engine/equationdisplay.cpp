@@ -70,11 +70,20 @@ int dist2For(const QString& squaredTerm)
     return wholeWidth(squaredTerm, ReducedEquation);
 }
 
+QString spokenEquation(const QString& text)
+{
+    QString said = text;
+    const qsizetype room = said.indexOf(RaisedTwoRoom);
+    if (room >= 0) said.replace(room, RaisedTwoRoom.size(), QChar(0x00B2));
+    return said;
+}
+
 void drawEquation(Graphics& g, const QString& text, double x, double y, double twoOffset,
                   const EquationStyle& style, bool withTwo)
 {
     applyTextFont(g, style);
     g.DrawString(text, x, y);
+    g.Describe(withTwo ? spokenEquation(text) : text);
     g.TextSize = style.twoSize;
     if (withTwo) g.DrawString(QStringLiteral("2"), x + twoOffset, y - style.raise);
 }

@@ -46,8 +46,13 @@ int dist1For(const QString& dp1str);
 // Offset of the raised "2" of the reduced equation from its squared term (Acs and the letter).
 int dist2For(const QString& squaredTerm);
 
+// The equation as one text for screen readers: the room left for the raised
+// "2" holds a "²" ("x  + 5x + 6 = 0" reads "x² + 5x + 6 = 0").
+QString spokenEquation(const QString& text);
+
 // Draws text with its baseline at y, then, when withTwo, the raised "2" at
-// x + twoOffset. Sets the font; leaves the colour as it is.
+// x + twoOffset. Sets the font; leaves the colour as it is. The surface is
+// told the equation as spokenEquation gives it (the plain text without the "2").
 void drawEquation(Graphics& g, const QString& text, double x, double y, double twoOffset,
                   const EquationStyle& style, bool withTwo = true);
 

@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/window.h"
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStaticText>
 #include <QTabBar>
 #include <QTimer>
 
@@ -112,54 +114,87 @@ void StaticText::setText(const QString& t)
     if (t == text_) return;
     text_ = t;
     static_cast<QLabel*>(widget_)->setText(t);
-    widget_->update();
+    relayout();
 }
 
 void StaticText::setTextColor(const QColor& c)
 {
+    if (c == colour_) return;
     colour_ = c;
     widget_->update();
 }
 
 void StaticText::setAlignment(Align a)
 {
+    if (a == align_) return;
     align_ = a;
+    relayout();
+}
+
+void StaticText::applyFont() { relayout(); }
+
+void StaticText::setBounds(int l, int t, int w, int h)
+{
+    const bool resized = w != width_ || h != height_;
+    Control::setBounds(l, t, w, h);
+    if (resized) relayout();
+}
+
+void StaticText::relayout()
+{
+    layout_.reset();
     widget_->update();
 }
 
-void StaticText::applyFont() { widget_->update(); }
+struct StaticText::Layout {
+    QFont font;
+    QStringList lines;
+    std::vector<QPointF> topLeft;
+    std::vector<QStaticText> shaped;
+};
 
-QStringList StaticText::drawnLines() const
+const StaticText::Layout& StaticText::layout() const
 {
+    if (layout_) return *layout_;
     RecordingGraphics measure;
     measure.TextFont = font_;
     measure.TextSize = size_;
     measure.Bold = bold_;
     measure.Italic = italic_;
-    return measure.wrapLines(text_, multiline_ ? width_ : 0);
-}
-
-void StaticText::paint(QWidget* on)
-{
-    QPainter p(on);
-    PainterGraphics g(&p);
-    g.TextFont = font_;
-    g.TextSize = size_;
-    g.Bold = bold_;
-    g.Italic = italic_;
-    g.Underline = underline_;
-    g.ForeColor = colour_;
-    const QStringList lines = drawnLines();
-    const double ascent = g.TextAscent();
-    for (int i = 0; i < lines.size(); ++i) {
+    measure.Underline = underline_;
+    auto l = std::make_shared<Layout>();
+    l->font = measure.font();
+    l->lines = measure.wrapLines(text_, multiline_ ? width_ : 0);
+    for (int i = 0; i < l->lines.size(); ++i) {
+        const QString& line = l->lines[i];
         double x = 0;
         if (align_ != Align::Left) {
-            const double free = width_ - g.StringWidth(lines[i]);
+            // Blanks at the end of a line take no room, here as in wrapping.
+            qsizetype used = line.size();
+            while (used > 0 && line[used - 1] == QLatin1Char(' ')) --used;
+            const double free = width_ - measure.StringWidth(line.left(used));
             x = align_ == Align::Center ? free / 2 : free;
         }
         // Lines follow one another at a pitch of the font size.
-        g.DrawString(lines[i], x, ascent + i * size_);
+        l->topLeft.emplace_back(x, i * size_);
+        QStaticText shaped(line);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.prepare(QTransform(), l->font);
+        l->shaped.push_back(shaped);
     }
+    layout_ = std::move(l);
+    return *layout_;
+}
+
+QStringList StaticText::drawnLines() const { return layout().lines; }
+
+void StaticText::paint(QWidget* on)
+{
+    const Layout& l = layout();
+    QPainter p(on);
+    p.setFont(l.font);
+    p.setPen(colour_);
+    for (size_t i = 0; i < l.shaped.size(); ++i) p.drawStaticText(l.topLeft[i], l.shaped[i]);
 }
 
 // ---- text field ----
@@ -235,6 +270,19 @@ QString keyText(const QKeyEvent* e)
     case Qt::Key_Home: return QString(QChar(1));
     case Qt::Key_End: return QString(QChar(4));
     default: break;
+    }
+    if (e->modifiers() & Qt::ControlModifier) {
+        // A Control chord that no menu took: a letter gives its control character
+        // (Control-Y is 25), except those that would pass for the keys above; any
+        // other key gives its own character (Control-1 is "1", with the backslash key "\\").
+        const int k = e->key();
+        if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+            const ushort code = ushort(k - Qt::Key_A + 1);
+            const bool namedKey = code == 1 || code == 3 || code == 4 || code == 8 || code == 9 || code == 13;
+            return namedKey ? QString() : QString(QChar(code));
+        }
+        if (k > 32 && k < 127) return QString(QChar(ushort(k)));
+        return QString();
     }
     const QString t = e->text();
     if (t.isEmpty() || t[0].unicode() < 32 || t[0].unicode() == 127) return QString();
@@ -334,17 +382,16 @@ bool EditField::hasFocus() const { return window_->focusWidget() == widget_ && w
 
 bool EditField::handleKey(QKeyEvent* e)
 {
-    // There is no Edit menu: nothing is pasted, cut or undone.
-    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
-        || e->matches(QKeySequence::Redo))
-        return true;
+    // There is no Edit menu: nothing is pasted, cut or undone (the filter still hears the keys).
+    const bool editing = e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut)
+                         || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo);
     const QString key = keyText(e);
     if (key.isEmpty()) {
-        // Keys the handlers are not told of: only plain movement passes.
-        return (e->modifiers() & Qt::ControlModifier) && !e->matches(QKeySequence::Copy);
+        // Keys the handlers are not told of: only plain movement and copying pass.
+        return editing || ((e->modifiers() & Qt::ControlModifier) && !e->matches(QKeySequence::Copy));
     }
     if (KeyDown && KeyDown(key)) return true;
-    if (!live(this)) return true;
+    if (!live(this) || editing) return true;
     const ushort code = key[0].unicode();
     switch (code) {
     case 13:
@@ -378,6 +425,8 @@ public:
     }
 
 protected:
+    // A click anywhere in the control's box counts, not only on the drawn circle.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // A click always chooses; it never clears a chosen button.
     void nextCheckState() override
     {
@@ -388,10 +437,46 @@ protected:
 private:
     RadioButton* r_;
 };
+
+// Qt announces a radio button whose group is kept by hand as a check box; this
+// announces it as what it is.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = button()->isChecked();
+        return st;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return button()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) button()->click();
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* radioAccessible(const QString& className, QObject* o)
+{
+    if (className != QLatin1String("QRadioButton")) return nullptr;
+    auto* radio = dynamic_cast<RadioWidget*>(o);
+    return radio ? new RadioAccessible(radio) : nullptr;
+}
 } // namespace
 
 RadioButton::RadioButton(Window* w, const ControlDef& d) : Control(w, d), caption_(d.text)
 {
+    static const bool announced = (QAccessible::installFactory(radioAccessible), true);
+    Q_UNUSED(announced);
     initStyle(d);
     auto* rb = new RadioWidget(this, d.text, w->content());
     rb->setChecked(d.value_);
@@ -457,6 +542,14 @@ void PopupMenu::applyFont() { widget_->setFont(makeFont(font_, size_, bold_, ita
 
 // ---- canvas ----
 
+// A canvas's drawing surface: keeps what its drawings say for screen readers.
+class Canvas::Surface : public PainterGraphics {
+public:
+    using PainterGraphics::PainterGraphics;
+    void Describe(const QString& text) override { said << text; }
+    QStringList said;
+};
+
 Canvas::Canvas(Window* w, const ControlDef& d) : Control(w, d), backdrop_(d.picture_)
 {
     layer_ = QImage(qMax(1, d.width), qMax(1, d.height), QImage::Format_ARGB32_Premultiplied);
@@ -466,17 +559,20 @@ Canvas::Canvas(Window* w, const ControlDef& d) : Control(w, d), backdrop_(d.pict
 }
 
 Canvas::Drawing::Drawing(Canvas* c)
-    : c_(c), p_(std::make_unique<QPainter>(&c->layer_)), g_(std::make_unique<PainterGraphics>(p_.get()))
+    : c_(c), p_(std::make_unique<QPainter>(&c->layer_)), g_(std::make_unique<Surface>(p_.get()))
 {
     p_->setRenderHint(QPainter::TextAntialiasing);
 }
 
 Canvas::Drawing::~Drawing()
 {
+    if (!g_->said.isEmpty()) c_->setAccessibleText(g_->said.join(QLatin1Char(' ')));
     g_.reset();
     p_->end();
     c_->widget()->update();
 }
+
+Graphics& Canvas::Drawing::g() { return *g_; }
 
 void Canvas::Refresh()
 {
@@ -486,8 +582,10 @@ void Canvas::Refresh()
 
 void Canvas::setAccessibleText(const QString& t)
 {
-    static_cast<QLabel*>(widget_)->setText(t);
+    if (widget_->accessibleName() != t) widget_->setAccessibleName(t);
 }
+
+QString Canvas::accessibleText() const { return widget_->accessibleName(); }
 
 void Canvas::paint(QWidget* on)
 {
@@ -495,8 +593,12 @@ void Canvas::paint(QWidget* on)
     if (!backdrop_.isEmpty())
         if (const QImage* img = Picture(backdrop_)) p.drawImage(0, 0, *img);
     if (Paint && live(this)) {
-        PainterGraphics g(&p);
+        // The handler draws the whole picture; what was drawn at once goes, or it would show twice.
+        layer_.fill(Qt::transparent);
+        Surface g(&p);
         Paint(g);
+        setAccessibleText(g.said.join(QLatin1Char(' ')));
+        return;
     }
     p.drawImage(0, 0, layer_);
 }
@@ -603,12 +705,13 @@ ImageWell::ImageWell(Window* w, const ControlDef& d) : Control(w, d)
     setPicture(d.picture_);
 }
 
-void ImageWell::setPicture(const QString& name)
+void ImageWell::setPicture(const QString& name, const QString& description)
 {
+    if (name == picture_ && description == widget_->accessibleName() && !image_.isNull()) return;
     picture_ = name;
     const QImage* img = name.isEmpty() ? nullptr : Picture(name);
     image_ = img ? *img : QImage();
-    static_cast<QLabel*>(widget_)->setText(name);
+    widget_->setAccessibleName(description);
     widget_->update();
 }
 

@@ -97,15 +97,22 @@ public:
     bool bold() const { return bold_; }
     bool italic() const { return italic_; }
     bool underline() const { return underline_; }
-    void setTextFont(const QString& f) { font_ = f; applyFont(); }
-    void setTextSize(double s) { size_ = s; applyFont(); }
-    void setBold(bool b) { bold_ = b; applyFont(); }
-    void setItalic(bool b) { italic_ = b; applyFont(); }
-    void setUnderline(bool b) { underline_ = b; applyFont(); }
+    // Each setter redraws only when the value changes.
+    void setTextFont(const QString& f) { change(font_, f); }
+    void setTextSize(double s) { change(size_, s); }
+    void setBold(bool b) { change(bold_, b); }
+    void setItalic(bool b) { change(italic_, b); }
+    void setUnderline(bool b) { change(underline_, b); }
 
 protected:
     void initStyle(const ControlDef& d) { font_ = d.font; size_ = d.size; bold_ = d.bold_; italic_ = d.italic_; underline_ = d.underline_; }
     virtual void applyFont() = 0;
+    template <class T, class V> void change(T& property, const V& value)
+    {
+        if (property == value) return;
+        property = value;
+        applyFont();
+    }
     QString font_;
     double size_ = 12;
     bool bold_ = false, italic_ = false, underline_ = false;
@@ -144,6 +151,7 @@ public:
     bool multiline() const { return multiline_; }
     // The lines as drawn (breaks and wrapping applied).
     QStringList drawnLines() const;
+    void setBounds(int left, int top, int width, int height) override;
     void paint(QWidget* on);
 
 protected:
@@ -151,10 +159,16 @@ protected:
     bool passive() const override { return true; }
 
 private:
+    // The font, lines and their places, kept until the text, font or size changes.
+    struct Layout;
+    const Layout& layout() const;
+    void relayout();
+
     QString text_;
     QColor colour_;
     Align align_;
     bool multiline_;
+    mutable std::shared_ptr<const Layout> layout_;
 };
 
 class EditField : public Control, public TextStyle {
@@ -237,6 +251,8 @@ protected:
 };
 
 class Canvas : public Control {
+    class Surface;
+
 public:
     Canvas(Window* w, const ControlDef& d);
     // Drawing made here stays until the next Refresh.
@@ -244,17 +260,21 @@ public:
     public:
         explicit Drawing(Canvas* c);
         ~Drawing();
-        Graphics& g() { return *g_; }
+        Graphics& g();
     private:
         Canvas* c_;
         std::unique_ptr<QPainter> p_;
-        std::unique_ptr<PainterGraphics> g_;
+        std::unique_ptr<Surface> g_;
     };
     std::unique_ptr<Drawing> graphics() { return std::make_unique<Drawing>(this); }
     // Clears what was drawn outside the paint event and repaints.
     void Refresh();
     void setBackdrop(const QString& picture) { backdrop_ = picture; Refresh(); }
+    // What a screen reader hears for the canvas; the equations drawn on it set it too.
     void setAccessibleText(const QString& t);
+    QString accessibleText() const;
+    // A canvas with a Paint handler is cleared before each paint: what was drawn
+    // at once shows until the paint that follows, which draws it afresh.
     std::function<void(Graphics&)> Paint;
     void paint(QWidget* on);
 
@@ -328,8 +348,9 @@ class ImageWell : public Control {
 public:
     ImageWell(Window* w, const ControlDef& d);
     QString pictureName() const { return picture_; }
-    // Shows the named picture from the resources, or nothing when it cannot be read.
-    void setPicture(const QString& name);
+    // Shows the named picture from the resources, or nothing when it cannot be
+    // read; a screen reader hears the description (nothing for a placeholder).
+    void setPicture(const QString& name, const QString& description = QString());
     bool hasPicture() const { return !image_.isNull(); }
     void paint(QWidget* on);
 

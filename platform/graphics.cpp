@@ -6,24 +6,47 @@
 
 namespace vx {
 
+struct Graphics::FontCache {
+    QString name;
+    double size;
+    bool bold, italic, underline;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+const QFontMetricsF& Graphics::metrics() const
+{
+    // Reports and labels measure and draw many texts in few fonts: build each once.
+    if (!cache_ || cache_->name != TextFont || cache_->size != TextSize || cache_->bold != Bold
+        || cache_->italic != Italic || cache_->underline != Underline) {
+        const QFont f = makeFont(TextFont, TextSize, Bold, Italic, Underline);
+        cache_.reset(new FontCache{TextFont, TextSize, Bold, Italic, Underline, f, QFontMetricsF(f)});
+    }
+    return cache_->metrics;
+}
+
 QFont Graphics::font() const
 {
-    return makeFont(TextFont, TextSize, Bold, Italic, Underline);
+    metrics();
+    return cache_->font;
 }
 
 double Graphics::StringWidth(const QString& text) const
 {
-    return textWidth(font(), text);
+    return metrics().horizontalAdvance(text);
 }
 
 double Graphics::TextAscent() const
 {
-    return QFontMetricsF(font()).ascent();
+    return metrics().ascent();
 }
 
 double Graphics::TextHeight() const
 {
-    return QFontMetricsF(font()).height();
+    return metrics().height();
 }
 
 QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
@@ -32,27 +55,32 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
     const QStringList paragraphs = text.split(breaks);
     if (wrapWidth <= 0) return paragraphs;
     QStringList lines;
+    const QChar blank(QLatin1Char(' '));
     for (const QString& para : paragraphs) {
+        // Pieces are a word with the blanks after it (the first also with the
+        // blanks that start the paragraph). Only the word has to fit: the blanks
+        // after it stay on its line whatever their width, and where the line
+        // wraps they are the break itself.
         QString line;
-        int i = 0;
         const int n = int(para.size());
-        if (n == 0) { lines << QString(); continue; }
-        while (i < n) {
-            // Take the next word with the blanks in front of it.
-            int j = i;
-            while (j < n && para[j] == QLatin1Char(' ')) ++j;
-            while (j < n && para[j] != QLatin1Char(' ')) ++j;
-            const QString piece = para.mid(i, j - i);
-            if (!line.isEmpty() && StringWidth(line + piece) > wrapWidth) {
-                lines << line;
-                int k = 0; // a wrapped line starts at the word, not at its blanks
-                while (k < piece.size() && piece[k] == QLatin1Char(' ')) ++k;
-                line = piece.mid(k);
+        int i = 0;
+        do {
+            int word = i;
+            while (word < n && para[word] == blank) ++word;
+            int end = word;
+            while (end < n && para[end] != blank) ++end;
+            const int wordEnd = end;
+            while (end < n && para[end] == blank) ++end;
+            if (!line.isEmpty() && wordEnd > word && StringWidth(line + para.mid(i, wordEnd - i)) > wrapWidth) {
+                qsizetype kept = line.size();
+                while (line[kept - 1] == blank) --kept;
+                lines << line.left(kept);
+                line = para.mid(i, end - i);
             } else {
-                line += piece;
+                line += para.mid(i, end - i);
             }
-            i = j;
-        }
+            i = end;
+        } while (i < n);
         lines << line;
     }
     return lines;

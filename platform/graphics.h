@@ -7,15 +7,20 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QFontMetricsF;
 
 namespace vx {
 
 class Graphics {
 public:
-    virtual ~Graphics() = default;
+    Graphics();
+    virtual ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     // Drawing state; stays in force for the following calls.
     QString TextFont = QStringLiteral("System");
@@ -26,11 +31,14 @@ public:
     QColor ForeColor = QColor(0, 0, 0);
     int PenWidth = 1;
 
+    // The font of the drawing state, made once for each state it meets.
     QFont font() const;
 
     // Draws text with its baseline at y. A wrap width of 0 draws one line (line
     // breaks in the text still break it); any other width breaks the text at
-    // blanks into lines no wider than that.
+    // blanks into lines no wider than that. Blanks at the end of a line never
+    // make it wrap: the blanks that end a paragraph stay on its last line, and
+    // those where a line wraps become the break. Every other blank is kept.
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0);
     virtual double StringWidth(const QString& text) const;
     virtual double TextAscent() const;
@@ -48,10 +56,19 @@ public:
 
     // The lines DrawString makes of text for a wrap width.
     QStringList wrapLines(const QString& text, double wrapWidth) const;
+    // Text that a reader of the screen should hear for what was just drawn
+    // (an equation with its raised "2" as one text). Surfaces that keep it say so.
+    virtual void Describe(const QString&) {}
 
 protected:
+    const QFontMetricsF& metrics() const;
     virtual void drawTextLine(const QString& line, double x, double y) = 0;
     virtual void fillPolygon(const std::vector<QPointF>& points, const QColor& colour) = 0;
+
+private:
+    // The font and metrics of the last drawing state asked for.
+    struct FontCache;
+    mutable std::unique_ptr<FontCache> cache_;
 };
 
 // Draws through a QPainter (screen or printer).

@@ -53,6 +53,13 @@ public:
                 const QPointF global = static_cast<QMouseEvent*>(e)->globalPosition();
                 win->pointerMoved(win->content()->mapFromGlobal(global.toPoint()));
             }
+        } else if (e->type() == QEvent::Enter && obj->isWidgetType()) {
+            // A pointer that jumps in (a fast hand, a window opened under it)
+            // brings an enter with no move: it counts as arriving there.
+            auto* wid = static_cast<QWidget*>(obj);
+            auto* enter = dynamic_cast<QEnterEvent*>(e);
+            if (auto* win = dynamic_cast<Window*>(wid->window()); win && enter)
+                win->pointerMoved(win->content()->mapFromGlobal(enter->globalPosition().toPoint()));
         } else if (e->type() == QEvent::Leave) {
             if (auto* win = dynamic_cast<Window*>(obj)) win->pointerLeft();
         }
@@ -150,7 +157,7 @@ void attachEvents(Control* c, const ControlEvents& e)
 void Window::build(const WindowDef& def, const std::vector<ControlDef>& table)
 {
     def_ = def;
-    setWindowTitle(def.title);
+    setTitle(def.title);
     int menuHeight = 0;
     if (def.menuBar && MenuBar::current()) {
         menuBar_ = new QMenuBar(this);
@@ -255,6 +262,22 @@ void Window::closeNow()
     hovered_ = nullptr;
     hide();
     deleteLater();
+}
+
+void Window::setTitle(const QString& t)
+{
+    title_ = t;
+    // Given an empty title the window system writes the program's name there; a
+    // blank leaves the bar as empty as it was meant to be.
+    setWindowTitle(t.isEmpty() ? QStringLiteral(" ") : t);
+}
+
+void Window::Refresh()
+{
+    if (closed_) return;
+    if (onPaint) content_->update();
+    for (const auto& c : controls_)
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Paint) canvas->widget()->update();
 }
 
 void Window::setBackColor(const QColor& c)

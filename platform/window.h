@@ -43,8 +43,12 @@ public:
     bool isClosed() const { return closed_; }
     bool Visible() const { return !isHidden() && !closed_; }
 
-    QString title() const { return windowTitle(); }
-    void setTitle(const QString& t) { setWindowTitle(t); }
+    QString title() const { return title_; }
+    void setTitle(const QString& t);
+    // The whole window drawn again. Controls already redraw whatever they change,
+    // so only what the program draws itself (canvas and window Paint handlers)
+    // can be out of date, and only that is drawn.
+    void Refresh();
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& c);
     QWidget* content() const { return content_; }
@@ -95,6 +99,7 @@ private:
     [[noreturn]] void missingControl(const QString& name, int index) const;
 
     QString className_;
+    QString title_;
     WindowDef def_;
     QColor backColor_;
     QWidget* content_ = nullptr;

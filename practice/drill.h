@@ -48,8 +48,8 @@ void startSumClock(Window1& w, const QString& clockText);
 // for a whole root, two decimals otherwise), and their copies An1(N), An2(N).
 void storeRootTexts();
 
-// The whole window is repainted; on this platform an erased and an unerased
-// repaint look the same.
+// The whole window is repainted (what is up to date is not drawn again); on
+// this platform an erased and an unerased repaint look the same.
 void repaintWindow(Window1& w);
 
 } // namespace drill

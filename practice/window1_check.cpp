@@ -48,7 +48,7 @@ void awardStep(Window1& w)
     if (m.Score2 != 0 && m.Score2 % m.NQ1 == 0) {
         m.Score2 = 0;
         m.NAwards = std::min(m.NAwards + 1, 6);
-        w.ImageWell1[m.NAwards]->setPicture(QString::fromLatin1(awardPicture(m.NAwards)));
+        showPicture(w.ImageWell1[m.NAwards], awardPicture(m.NAwards));
         if (m.NBombs > 0) --m.NBombs; // the award took the first bomb's place
     }
 }
@@ -61,13 +61,12 @@ void bombStep(Window1& w)
     if (m.Wrong % m.NQ2 == 0) {
         m.Wrong = 0;
         m.NBombs = std::min(m.NBombs + 1, 6);
-        const QString bomb = QString::fromLatin1(pictureFile::bomb);
         if (m.NAwards > 0) {
             // The bomb takes the last award's place.
-            w.ImageWell1[m.NAwards]->setPicture(bomb);
+            showPicture(w.ImageWell1[m.NAwards], pictureFile::bomb);
             --m.NAwards;
         } else {
-            w.ImageWell1[m.NBombs]->setPicture(bomb);
+            showPicture(w.ImageWell1[m.NBombs], pictureFile::bomb);
         }
     }
 }

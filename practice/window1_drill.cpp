@@ -182,7 +182,7 @@ void storeRootTexts()
     m.An2[m.N] = m.Ans2s;
 }
 
-void repaintWindow(Window1& w) { w.update(); }
+void repaintWindow(Window1& w) { w.Refresh(); }
 
 } // namespace drill
 
