@@ -143,24 +143,29 @@ double pupilRun(int level)
     return ms;
 }
 
-// The same 200 equations, each painted into the window's image over its backdrop.
+// The same 200 equations, each painted into the window's image over its
+// backdrop; the best of five loops, since one is over in a few milliseconds.
 double barePainting()
 {
     const QImage* backdrop = vx::Picture(QStringLiteral("VX Back5"));
     QImage screen(733, 550, QImage::Format_ARGB32_Premultiplied);
     const QFont eqFont = vx::makeFont(QStringLiteral("Helvetica"), 16, true);
     const QFont twoFont = vx::makeFont(QStringLiteral("Helvetica"), 12, true);
-    QElapsedTimer t;
-    t.start();
-    for (int n = 1; n <= 200; ++n) {
-        QPainter p(&screen);
-        if (backdrop) p.drawImage(0, 0, *backdrop);
-        p.setFont(eqFont);
-        p.drawText(QPointF(264, 317 + 17), Module1.Eq[n]);
-        p.setFont(twoFont);
-        p.drawText(QPointF(264 + Module1.dist1[n], 317 + 13), QStringLiteral("2"));
+    double best = 1e9;
+    for (int loop = 0; loop < 5; ++loop) {
+        QElapsedTimer t;
+        t.start();
+        for (int n = 1; n <= 200; ++n) {
+            QPainter p(&screen);
+            if (backdrop) p.drawImage(0, 0, *backdrop);
+            p.setFont(eqFont);
+            p.drawText(QPointF(264, 317 + 17), Module1.Eq[n]);
+            p.setFont(twoFont);
+            p.drawText(QPointF(264 + Module1.dist1[n], 317 + 13), QStringLiteral("2"));
+        }
+        best = std::min(best, msSince(t));
     }
-    return msSince(t);
+    return best;
 }
 
 // The lines the report drew, drawn again by a bare PDF writer at the printer's resolution.

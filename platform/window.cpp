@@ -31,7 +31,7 @@ public:
     explicit ContentWidget(Window* w) : QWidget(w), w_(w) { setMouseTracking(true); }
 
 protected:
-    void paintEvent(QPaintEvent*) override { w_->paintContent(this); }
+    void paintEvent(QPaintEvent* e) override { w_->paintContent(this, e->region()); }
     void mousePressEvent(QMouseEvent* e) override
     {
         if (!w_->isClosed() && w_->onMouseDown) w_->onMouseDown(int(e->position().x()), int(e->position().y()));
@@ -287,12 +287,16 @@ void Window::setBackColor(const QColor& c)
     content_->update();
 }
 
-void Window::paintContent(QWidget* on)
+void Window::paintContent(QWidget* on, const QRegion& region)
 {
     QPainter p(on);
     if (backColor_.isValid()) p.fillRect(on->rect(), backColor_);
     if (!def_.backdrop.isEmpty())
-        if (const QImage* img = Picture(def_.backdrop)) p.drawImage(0, 0, *img);
+        if (const QImage* img = Picture(def_.backdrop)) {
+            // Only the stale parts: a whole-picture draw, even clipped, costs as
+            // much as repainting the window.
+            for (const QRect& r : region) p.drawImage(r.topLeft(), *img, r);
+        }
     if (onPaint && !closed_) {
         PainterGraphics g(&p);
         onPaint(g);

@@ -80,8 +80,9 @@ public:
 
     // Called by a control whose visibility changed, so children follow.
     void controlVisibilityChanged(Control* c);
-    // Drawing of the content area (backdrop, colour, onPaint), then passive controls.
-    void paintContent(QWidget* on);
+    // Drawing of the content area's stale region (backdrop, colour, onPaint); the
+    // controls draw themselves on top.
+    void paintContent(QWidget* on, const QRegion& region);
 
 protected:
     // The class builds itself here: build(def, table), then binds its members and handlers.
