@@ -34,6 +34,18 @@ TEST_F(EquationDisplay, SpaceJoinedSignsLeavesASignAtTheStart)
     for (auto& c : cases) EXPECT_EQ(spaceJoinedSigns(u(c.in)), u(c.out)) << c.in;
 }
 
+TEST_F(EquationDisplay, SpokenEquationPutsTheSquareInTheRoomOfTheRaisedTwo)
+{
+    struct { const char *in, *out; } cases[] = {
+        {"x   – 5x + 6 = 0", "x² – 5x + 6 = 0"},
+        {"2y   – 3y + 1 = 0", "2y² – 3y + 1 = 0"},
+        {"5 + 4x – x   = 0", "5 + 4x – x² = 0"},
+        {"2x   – 5x = 3", "2x² – 5x = 3"},
+        {"", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(spokenEquation(u(c.in)), u(c.out)) << c.in;
+}
+
 TEST_F(EquationDisplay, PlainSignsUseAHyphen)
 {
     EXPECT_EQ(plainSigns(u("2x^2-3x-5")), u("2x^2 - 3x - 5"));

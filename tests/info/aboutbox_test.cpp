@@ -70,9 +70,14 @@ TEST_F(About, EscapeClosesAndTheNextBoxIsFreshWithBlueLinks)
     EXPECT_EQ(Aboutbox::existing(), box);
 }
 
-TEST_F(About, CloseButtonClosesAndTheBoxHasNoCloseBox)
+TEST_F(About, CloseButtonClosesAndTheBoxHasNoCloseBoxNorTitle)
 {
     EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(box->title(), QString());
+    // The window system puts the program's name in a title bar given no text at all.
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_TRUE(box->windowHandle()->title().trimmed().isEmpty());
+    EXPECT_FALSE(box->windowHandle()->title().isEmpty());
     box->close();
     EXPECT_EQ(Aboutbox::existing(), box);
     test::click(box->PushButton1);

@@ -117,3 +117,18 @@ TEST_F(Info, RaisedTwosSitOverTheBlanksAfterTheirX)
         EXPECT_EQ(two->text(), QStringLiteral("2"));
     }
 }
+
+// Their texts end lines with blanks; none of those may start a line of its own.
+TEST_F(Info, EveryLabelDrawsItsLinesInsideItsBox)
+{
+    InfoBox* box = open();
+    const QStringList sumsByUser = box->ctl<StaticText>(QStringLiteral("StaticText11"))->drawnLines();
+    ASSERT_EQ(sumsByUser.size(), 2);
+    EXPECT_TRUE(sumsByUser[0].endsWith(QStringLiteral("may be used as the ")));
+    EXPECT_EQ(sumsByUser[1], QStringLiteral("                          variable."));
+    for (const auto& c : box->controls()) {
+        auto* label = dynamic_cast<StaticText*>(c.get());
+        if (!label) continue;
+        EXPECT_LE(label->drawnLines().size() * label->textSize(), label->height()) << label->name().toStdString();
+    }
+}

@@ -100,3 +100,22 @@ TEST(Printing, APrintedPageReachesThePdf)
     EXPECT_TRUE(out.contains(QStringLiteral("Result: 5 out of 6")));
     EXPECT_EQ(out.count(QLatin1Char('\f')), 2); // two pages
 }
+
+TEST(Graphics, BlanksAtTheEndOfALineNeverMakeItWrap)
+{
+    RecordingGraphics g(0.5); // every character 6 wide at size 12: "aaa bbb" is 42, with a blank 48
+    g.TextSize = 12;
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"aaa bbb ", {"aaa bbb "}},
+        {"aaa bbb    ", {"aaa bbb    "}},
+        {"aaa bbb \rccc", {"aaa bbb ", "ccc"}},
+        {"aaa bbb   ccc", {"aaa bbb", "ccc"}}, // where it wraps, the blanks are the break
+        {"  aa  b ccc", {"  aa  b", "ccc"}},   // blanks in front and between kept
+        {"      ", {"      "}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g.wrapLines(QString::fromUtf8(c.text), 45), c.lines) << c.text;
+}

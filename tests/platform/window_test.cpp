@@ -3,7 +3,9 @@
 #include "tests/support/ui.h"
 #include <QAccessible>
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -322,4 +324,178 @@ TEST(WindowBinding, MemberOfTheWrongKindIsATableFault)
 {
     EXPECT_THROW(WrongKindWindow::instance(), std::logic_error);
     vx::closeAllWindows();
+}
+
+TEST(Keys, ControlChordsThatNoMenuTakesReachKeyDownAndTypeNothing)
+{
+    TestWindow* w = TestWindow::instance();
+    QStringList seen;
+    w->Field->KeyDown = [&](const QString& k) {
+        seen << k;
+        return false;
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    const struct {
+        Qt::Key key;
+        QString heard;
+    } chords[] = {
+        {Qt::Key_Y, QString(QChar(25))}, // a letter: its control character
+        {Qt::Key_V, QString(QChar(22))}, // heard, but nothing is pasted
+        {Qt::Key_Backslash, QStringLiteral("\\")},
+        {Qt::Key_BracketRight, QStringLiteral("]")},
+        {Qt::Key_1, QStringLiteral("1")},
+    };
+    for (const auto& c : chords) {
+        seen.clear();
+        test::press(w->Field, c.key, Qt::ControlModifier);
+        EXPECT_EQ(seen, QStringList({c.heard})) << c.key;
+    }
+    EXPECT_EQ(w->Field->text(), QString());
+}
+
+TEST(Controls, ARadioButtonAnswersAClickAnywhereInItsBox)
+{
+    TestWindow* w = TestWindow::instance();
+    // Radio1 is 18 x 18; its circle is drawn smaller, at the left.
+    QTest::mouseClick(w->Radio1->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 9));
+    EXPECT_TRUE(w->Radio1->value());
+    EXPECT_EQ(w->log.count("Radio1"), 1);
+}
+
+TEST(Accessibility, RadioButtonsAreAnnouncedAsRadioButtons)
+{
+    TestWindow* w = TestWindow::instance();
+    w->Radio2->setValue(true);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Radio1->widget());
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(w->Radio2->widget());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(a->state().checked);
+    EXPECT_TRUE(b->state().checked);
+    // Pressing it through assistive technology chooses it as a click does.
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(w->Radio1->value());
+    EXPECT_FALSE(b->state().checked);
+    EXPECT_EQ(w->log.count("Radio1"), 1);
+}
+
+TEST(Pointer, APointerThatJumpsOntoADisabledButtonIsFoundThere)
+{
+    TestWindow* w = TestWindow::instance();
+    w->log.clear();
+    test::arrive(w->HintButton);
+    EXPECT_EQ(w->hovered(), w->HintButton);
+    EXPECT_EQ(w->log, QStringList({"enter Hint"}));
+}
+
+TEST(WindowRegister, AnEmptyTitleReachesTheWindowSystemAsABlank)
+{
+    HiddenWindow* h = HiddenWindow::instance();
+    h->setTitle(QString());
+    EXPECT_EQ(h->title(), QString());
+    h->Show();
+    // Given an empty title the window system would write the program's name instead.
+    ASSERT_NE(h->windowHandle(), nullptr);
+    EXPECT_FALSE(h->windowHandle()->title().isEmpty());
+    EXPECT_TRUE(h->windowHandle()->title().trimmed().isEmpty());
+}
+
+namespace {
+
+// A canvas whose Paint draws a word, and a label beside it.
+class CanvasWindow : public vx::WindowClass<CanvasWindow> {
+public:
+    static constexpr const char* kClassName = "CanvasWindow";
+    vx::Canvas* Pad = nullptr;
+    vx::StaticText* Note = nullptr;
+    int paints = 0;
+
+    static void word(Graphics& g)
+    {
+        g.TextFont = QStringLiteral("Helvetica");
+        g.TextSize = 16;
+        g.Bold = true;
+        g.DrawString(QStringLiteral("x + 5"), 0, 17);
+    }
+
+protected:
+    void createWindow() override
+    {
+        using namespace vx;
+        build(WindowDef{QStringLiteral("Canvas"), 200, 100}, {
+            canvas(QStringLiteral("Pad"), 10, 10, 80, 22).into(Pad).onPaint([this](Graphics& g) {
+                ++paints;
+                word(g);
+            }),
+            text(QStringLiteral("Note"), 10, 50, 100, 20, QStringLiteral("note")).multiline().into(Note),
+        });
+    }
+};
+
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(Canvas, APaintedCanvasIsClearedBeforeEachPaintSoNothingShowsTwice)
+{
+    CanvasWindow* w = CanvasWindow::instance();
+    {
+        auto drawing = w->Pad->graphics(); // the same picture drawn at once, as a sum is
+        CanvasWindow::word(drawing->g());
+    }
+    const QImage afterDrawingAtOnce = w->Pad->widget()->grab().toImage();
+    w->Pad->Refresh();
+    const QImage paintOnly = w->Pad->widget()->grab().toImage();
+    EXPECT_EQ(afterDrawingAtOnce, paintOnly);
+}
+
+TEST(Canvas, RefreshingTheWindowRepaintsWhatTheProgramDrawsAndNothingElse)
+{
+    CanvasWindow* w = CanvasWindow::instance();
+    settle();
+    PaintCounter note(w->Note->widget());
+    const int before = w->paints;
+    w->Refresh();
+    settle();
+    EXPECT_EQ(w->paints, before + 1);
+    EXPECT_EQ(note.count, 0);
+    w->Note->setBold(false); // no change, no paint
+    w->Note->setTextColor(w->Note->textColor());
+    settle();
+    EXPECT_EQ(note.count, 0);
+}
+
+TEST(StaticTexts, LinesFollowTheirTextFontAndSize)
+{
+    StaticText* t = CanvasWindow::instance()->Note; // multi-line, 100 wide
+    t->setText(QStringLiteral("aaaa bbbb cccc"));
+    EXPECT_EQ(t->drawnLines().size(), 1);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int lines;
+    } steps[] = {
+        {"bigger", [t] { t->setTextSize(40); }, 3},
+        {"wider", [t] { t->setWidth(1000); }, 1},
+        {"narrower", [t] { t->setWidth(100); }, 3},
+        {"smaller", [t] { t->setTextSize(12); }, 1},
+        {"another face", [t] { t->setTextFont(QStringLiteral("Times")); t->setTextSize(30); }, 3},
+        {"other text", [t] { t->setText(QStringLiteral("aaaa\rbb")); }, 2},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(t->drawnLines().size(), s.lines) << s.what;
+    }
 }

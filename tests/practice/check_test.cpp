@@ -5,6 +5,7 @@
 #include "app/pictures.h"
 #include "practice/drill.h"
 #include "platform/numtext.h"
+#include <QAccessible>
 #include <map>
 
 using namespace drilltest;
@@ -356,6 +357,51 @@ TEST_F(CheckTest, ABombTakesTheLastAwardsPlaceAndTheAwardIntervalFallsBack)
     EXPECT_EQ(Module1.NAwards, 2);
     EXPECT_EQ(Module1.NBombs, 0);
     EXPECT_EQ(strip(w).mid(0, 3), QStringList({star, star, "colour3"}));
+}
+
+TEST_F(CheckTest, AwardSlotsAreDescribedByWhatTheyShow)
+{
+    const auto heard = [](vx::Control* c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c->widget());
+        return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    Window1* w = sumWithRoots(QStringLiteral("3"), QStringLiteral("-2"));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(heard(w->ImageWell1[i]), QString()) << i;
+    Module1.Score2 = 11; // Easy: every 12th
+    answer(w, QStringLiteral("3"), QStringLiteral("-2"));
+    ASSERT_EQ(Module1.NAwards, 1);
+    EXPECT_EQ(heard(w->ImageWell1[1]), QStringLiteral("Star"));
+    EXPECT_EQ(heard(w->ImageWell1[2]), QString());
+    for (int k = 0; k < 50 && Module1.NBombs == 0; ++k) {
+        next(w);
+        answerWrong(w);
+    }
+    ASSERT_EQ(Module1.NBombs, 1); // it took the star's place
+    EXPECT_EQ(heard(w->ImageWell1[1]), QStringLiteral("Bomb"));
+}
+
+TEST_F(CheckTest, MarkingAndTheNextSumRepaintOnlyWhatChanged)
+{
+    Window1* w = sumWithRoots(QStringLiteral("3"), QStringLiteral("-2"));
+    vx::test::settle();
+    // "Awards:" and "Scoreboard" stand apart from everything a sum changes.
+    int paints = 0;
+    struct Counter : QObject {
+        int& n;
+        explicit Counter(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } counter(paints);
+    w->StaticText17->widget()->installEventFilter(&counter);
+    w->StaticText12->widget()->installEventFilter(&counter);
+    answer(w, QStringLiteral("3"), QStringLiteral("-2"));
+    vx::test::settle();
+    next(w);
+    vx::test::settle();
+    EXPECT_EQ(paints, 0);
 }
 
 TEST_F(CheckTest, AnAwardTakesTheFirstBombsPlace)

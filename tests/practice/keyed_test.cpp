@@ -342,6 +342,25 @@ TEST_F(KeyedTest, ControlWithBackslashOrRightBracketIsSwallowedSilently)
     EXPECT_EQ(ts().beeps, 2);
 }
 
+TEST_F(KeyedTest, ControlKeysTypedInTheLetterFieldReachItsFilter)
+{
+    showRow();
+    w->EditField2->setFocus();
+    ts().controlHeld = true;
+    const struct {
+        Qt::Key key;
+        int beeps;
+    } chords[] = {{Qt::Key_Y, 1}, {Qt::Key_Backslash, 0}, {Qt::Key_BracketRight, 0}, {Qt::Key_1, 1}};
+    for (const auto& c : chords) {
+        w->RorWStaticText->setText(q("earlier message"));
+        const int before = ts().beeps;
+        test::press(w->EditField2, c.key, Qt::ControlModifier);
+        EXPECT_EQ(ts().beeps - before, c.beeps) << c.key;
+        EXPECT_EQ(w->RorWStaticText->text(), KeyInPrompt) << c.key;
+        EXPECT_EQ(w->EditField2->text(), q("x")) << c.key;
+    }
+}
+
 TEST_F(KeyedTest, ATypedLetterReplacesTheSelectedOneAndReachesTheLabels)
 {
     showRow();

@@ -1,6 +1,7 @@
 // Starting a sum: the set-up lock, generation, the equation text, showing the
 // sum, Continue and its limit, the hand-off to keyed sums.
 #include "tests/practice/drillfixture.h"
+#include <QAccessible>
 #include "app/pictures.h"
 #include "practice/drill.h"
 #include "engine/equationdisplay.h"
@@ -258,6 +259,17 @@ TEST_F(DrillTest, TheCanvasDrawsTheSumWithItsRaisedTwoAndServesOneFullRepaint)
     EXPECT_EQ(Module1.RFresh, 0);
     w->Canvas1_Paint(g);
     EXPECT_EQ(Module1.RFresh, 0);
+}
+
+TEST_F(DrillTest, AScreenReaderHearsTheEquationOnTheCanvas)
+{
+    Window1* w = openRun(1);
+    ts().script({pick(2, 9), pick(3, 9), 0.7, 0.7, 0.5});
+    start(w);
+    vx::test::settle();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Canvas1->widget());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("x² + 5x + 6 = 0"));
 }
 
 TEST_F(DrillTest, TheSumIsDrawnOnTheCanvasAtOnceNotOnlyByItsPaint)

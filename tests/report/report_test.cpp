@@ -553,6 +553,9 @@ TEST_F(Report, HoverOverTheDisabledButtonPointsToTheFileMenu)
     test::hover(w, 5, 540);
     EXPECT_EQ(w->RorWStaticText->text(), "Your Score: 85.7/100 Marks.");
     EXPECT_EQ(w->RorWStaticText->textColor(), QColor(0, 128, 0));
+    // A pointer that jumps onto the button is heard too.
+    test::arrive(w->PrintButton);
+    EXPECT_EQ(w->RorWStaticText->text(), "Please print from the File Menu.");
 }
 
 TEST_F(Report, FilePrintAfterAPrintedReportPrintsItAllAgain)

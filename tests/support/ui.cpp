@@ -1,5 +1,6 @@
 #include "tests/support/ui.h"
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -16,6 +17,14 @@ void hover(Window* w, int x, int y)
 void hoverOver(Control* c)
 {
     hover(c->window(), c->left() + c->width() / 2, c->top() + c->height() / 2);
+}
+
+void arrive(Control* c)
+{
+    QWidget* target = c->widget();
+    const QPointF local(c->width() / 2, c->height() / 2);
+    QEnterEvent enter(local, target->mapTo(target->window(), local), target->mapToGlobal(local));
+    QApplication::sendEvent(target, &enter);
 }
 
 void click(Control* c)

@@ -9,6 +9,9 @@ namespace vx::test {
 void hover(Window* w, int x, int y);
 // Moves the pointer onto the middle of a control.
 void hoverOver(Control* c);
+// The pointer jumps onto the middle of a control: an enter event and no move,
+// as a fast hand or a window opened under the pointer brings.
+void arrive(Control* c);
 void click(Control* c);
 // Types text into a field, key by key, as the pupil would.
 void type(EditField* f, const QString& text);
