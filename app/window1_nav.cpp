@@ -37,9 +37,13 @@ void Window1::PopupMenu1_Change()
 
 void Window1::HelpButton_Action()
 {
-    vx::showWindowNamed(sumrules::helpPageWindow(Module1.w, methodCode()));
-    if (Module1.N != 0) Module1.HelpUse = 1;
-    else Module1.Helpmarks = 0;
+    const bool shown = vx::showWindowNamed(sumrules::helpPageWindow(Module1.w, methodCode())) != nullptr;
+    // Help counts against the sum only when a page was there to help.
+    if (Module1.N != 0) {
+        if (shown) Module1.HelpUse = 1;
+    } else {
+        Module1.Helpmarks = 0;
+    }
 }
 
 void Window1::GuideButton_Action()

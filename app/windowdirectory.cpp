@@ -47,14 +47,29 @@ const std::map<QString, std::function<Window*()>>& directory()
     return d;
 }
 
+std::map<QString, std::function<Window*()>>& standIns()
+{
+    static std::map<QString, std::function<Window*()>> s;
+    return s;
+}
+
 } // namespace
+
+void standIn(const QString& className, std::function<Window*()> open)
+{
+    if (open) standIns()[className] = std::move(open);
+    else standIns().erase(className);
+}
 
 Window* showWindowNamed(const QString& className)
 {
-    const auto it = directory().find(className);
+    auto it = directory().find(className);
     if (it == directory().end()) {
-        requestPending(className);
-        return nullptr;
+        it = standIns().find(className);
+        if (it == standIns().end()) {
+            requestPending(className);
+            return nullptr;
+        }
     }
     Window* w = it->second();
     if (w) w->Show();

@@ -3,9 +3,14 @@
 // chains between pages and lessons). One row per window class in the .cpp.
 #include "platform/window.h"
 #include <QString>
+#include <functional>
 
 namespace vx {
 // Builds (or finds) the window of that class and shows it. A class the
 // program does not have yet records a pending request and opens nothing: null.
 Window* showWindowNamed(const QString& className);
+
+// Tests stand a window in for a class the program does not have yet; an
+// empty opener takes the stand-in away again.
+void standIn(const QString& className, std::function<Window*()> open);
 }

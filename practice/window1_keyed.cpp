@@ -106,17 +106,17 @@ void Window1::EqButton_Action()
     if (EditField2->text().isEmpty()) EditField2->setText(QStringLiteral("x"));
     const std::optional<int> a = readCoefficient(Coefficient::A, EditField5->text());
     if (!a) {
-        refuse(*this, QStringLiteral("The coefficient of the squared term must be a whole number other than 0, of at most 4 digits. Please change it."), EditField5);
+        refuse(*this, QStringLiteral("The squared term's coefficient must be a whole number, not 0, up to 4 digits. Please change it."), EditField5);
         return;
     }
     const std::optional<int> b = readCoefficient(Coefficient::B, EditField6->text());
     if (!b) {
-        refuse(*this, QStringLiteral("The coefficient of the middle term must be a whole number of at most 5 digits. Please change it."), EditField6);
+        refuse(*this, QStringLiteral("The middle term's coefficient must be a whole number, up to 5 digits. Please change it."), EditField6);
         return;
     }
     const std::optional<int> c = readCoefficient(Coefficient::C, EditField1->text());
     if (!c) {
-        refuse(*this, QStringLiteral("The constant term must be a whole number of at most 5 digits. Please change it."), EditField1);
+        refuse(*this, QStringLiteral("The constant term must be a whole number, up to 5 digits. Please change it."), EditField1);
         return;
     }
     m.A[n] = *a;

@@ -3,6 +3,7 @@
 #include "tests/practice/drillfixture.h"
 #include "engine/sumrules.h"
 #include "app/pictures.h"
+#include "tests/app/standinpages.h"
 #include "practice/drill.h"
 #include "platform/numtext.h"
 #include <QAccessible>
@@ -190,8 +191,20 @@ TEST_F(CheckTest, IncompleteAnswersArePromptedAndChangeNothing)
     EXPECT_EQ(Module1.Y2a[1], QStringLiteral("-2"));
 }
 
+TEST_F(CheckTest, HelpMeThatShowsNoPageCostsNothing)
+{
+    Window1* w = sumWithRoots(QStringLiteral("3"), QStringLiteral("-2"));
+    vx::test::click(w->HelpButton);
+    ASSERT_EQ(vx::pendingRequests().size(), 1); // the page is not in the program yet
+    answer(w, QStringLiteral("3"), QStringLiteral("-2"));
+    EXPECT_EQ(Module1.SBoard, 10);
+    EXPECT_EQ(Module1.Indicator[1], QString());
+    EXPECT_EQ(Module1.Helpmarks, 0);
+}
+
 TEST_F(CheckTest, HelpAndGuidesLowerTheMarks)
 {
+    StandInPages pages; // Help Me shows a page
     struct Row { bool help, guide; const char *y1, *y2; double board; const char* indicator; int helpmarks, guidemarks; };
     const Row rows[] = {
         {false, false, "3", "-2", 10, "", 0, 0},   {true, false, "3", "-2", 9, " H", 1, 0},

@@ -730,9 +730,9 @@ TEST_F(KeyedTest, AnEmptyLetterAtSubmissionCountsAsXAndIsWrittenBack)
 TEST_F(KeyedTest, CoefficientsAreReadStrictlyOrRefusedWithTheFieldsMessage)
 {
     struct Row { int fieldNo; const char* text; const char* message; };
-    const char* aMessage = "The coefficient of the squared term must be a whole number other than 0, of at most 4 digits. Please change it.";
-    const char* bMessage = "The coefficient of the middle term must be a whole number of at most 5 digits. Please change it.";
-    const char* cMessage = "The constant term must be a whole number of at most 5 digits. Please change it.";
+    const char* aMessage = "The squared term's coefficient must be a whole number, not 0, up to 4 digits. Please change it.";
+    const char* bMessage = "The middle term's coefficient must be a whole number, up to 5 digits. Please change it.";
+    const char* cMessage = "The constant term must be a whole number, up to 5 digits. Please change it.";
     const Row rows[] = {
         {5, "2.5", aMessage}, {5, "0", aMessage},   {5, "+00", aMessage}, {5, "12345", aMessage}, {5, "3 ", aMessage},
         {5, "+-2", aMessage}, {6, "+1x", bMessage}, {6, "--5", bMessage}, {6, "+123456", bMessage}, {6, "5-", bMessage},
@@ -748,6 +748,7 @@ TEST_F(KeyedTest, CoefficientsAreReadStrictlyOrRefusedWithTheFieldsMessage)
         const int beeps = ts().beeps;
         accept();
         EXPECT_EQ(w->RorWStaticText->text(), q(r.message)) << r.text;
+        EXPECT_EQ(w->RorWStaticText->drawnLines().size(), 1) << r.text; // the feedback line holds one line
         EXPECT_EQ(w->RorWStaticText->textColor(), Refusal) << r.text;
         EXPECT_EQ(ts().beeps - beeps, 1) << r.text;
         EXPECT_EQ(w->focusedField(), f) << r.text;
