@@ -408,8 +408,8 @@ TEST_F(CheckTest, MarkingAndTheNextSumRepaintOnlyWhatChanged)
             return false;
         }
     } counter(paints);
-    w->StaticText17->widget()->installEventFilter(&counter);
-    w->StaticText12->widget()->installEventFilter(&counter);
+    w->ctl<vx::StaticText>(QStringLiteral("StaticText17"))->widget()->installEventFilter(&counter);
+    w->ctl<vx::StaticText>(QStringLiteral("StaticText12"))->widget()->installEventFilter(&counter);
     answer(w, QStringLiteral("3"), QStringLiteral("-2"));
     vx::test::settle();
     next(w);
