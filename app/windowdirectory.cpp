@@ -63,15 +63,14 @@ void standIn(const QString& className, std::function<Window*()> open)
 
 Window* showWindowNamed(const QString& className)
 {
-    auto it = directory().find(className);
-    if (it == directory().end()) {
-        it = standIns().find(className);
-        if (it == standIns().end()) {
-            requestPending(className);
-            return nullptr;
-        }
+    std::function<Window*()> open;
+    if (const auto s = standIns().find(className); s != standIns().end()) open = s->second;
+    else if (const auto d = directory().find(className); d != directory().end()) open = d->second;
+    else {
+        requestPending(className);
+        return nullptr;
     }
-    Window* w = it->second();
+    Window* w = open();
     if (w) w->Show();
     return w;
 }

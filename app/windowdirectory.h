@@ -10,7 +10,7 @@ namespace vx {
 // program does not have yet records a pending request and opens nothing: null.
 Window* showWindowNamed(const QString& className);
 
-// Tests stand a window in for a class the program does not have yet; an
-// empty opener takes the stand-in away again.
+// Tests stand an opener in for a class (one that opens nothing plays a window
+// that cannot show); an empty opener takes the stand-in away again.
 void standIn(const QString& className, std::function<Window*()> open);
 }

@@ -3,7 +3,7 @@
 #include "tests/practice/drillfixture.h"
 #include "engine/sumrules.h"
 #include "app/pictures.h"
-#include "tests/app/standinpages.h"
+#include "app/windowdirectory.h"
 #include "practice/drill.h"
 #include "platform/numtext.h"
 #include <QAccessible>
@@ -194,8 +194,11 @@ TEST_F(CheckTest, IncompleteAnswersArePromptedAndChangeNothing)
 TEST_F(CheckTest, HelpMeThatShowsNoPageCostsNothing)
 {
     Window1* w = sumWithRoots(QStringLiteral("3"), QStringLiteral("-2"));
+    const QString page = sumrules::helpPageWindow(Module1.w, 0);
+    vx::standIn(page, [] { return nullptr; }); // the page cannot show
     vx::test::click(w->HelpButton);
-    ASSERT_EQ(vx::pendingRequests().size(), 1); // the page is not in the program yet
+    vx::standIn(page, nullptr);
+    ASSERT_EQ(vx::WindowRegister::find(page), nullptr);
     answer(w, QStringLiteral("3"), QStringLiteral("-2"));
     EXPECT_EQ(Module1.SBoard, 10);
     EXPECT_EQ(Module1.Indicator[1], QString());
@@ -204,7 +207,6 @@ TEST_F(CheckTest, HelpMeThatShowsNoPageCostsNothing)
 
 TEST_F(CheckTest, HelpAndGuidesLowerTheMarks)
 {
-    StandInPages pages; // Help Me shows a page
     struct Row { bool help, guide; const char *y1, *y2; double board; const char* indicator; int helpmarks, guidemarks; };
     const Row rows[] = {
         {false, false, "3", "-2", 10, "", 0, 0},   {true, false, "3", "-2", 9, " H", 1, 0},
