@@ -9,6 +9,7 @@
 #include "guides/guide3.h"
 #include "guides/guide4.h"
 #include "twoplayer/window2.h"
+#include "tutorial/revision5.h"
 #include <functional>
 #include <map>
 
@@ -43,6 +44,7 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("HelpWindow9"), open<HelpWindow9>},
         {QStringLiteral("HelpWindow10"), open<HelpWindow10>},
         {QStringLiteral("HelpWindow11"), open<HelpWindow11>},
+        {QStringLiteral("Revision5"), open<Revision5>},
     };
     return d;
 }

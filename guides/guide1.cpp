@@ -1,4 +1,5 @@
 #include "guides/guide1.h"
+#include "guides/gridview.h"
 #include "guides/fieldfilter.h"
 #include "guides/rearrange.h"
 #include "guides/stepcheck.h"
@@ -26,46 +27,16 @@ bool isKey(const QString& key, int code) { return key.size() == 1 && key[0].unic
 } // namespace
 
 // The grid check's reads and writes, on this window's controls.
-class Guide1::View : public grid::GridView {
-public:
-    explicit View(Guide1& w) : w_(w) {}
-    QString fieldText(Field f) const override { return w_.gridField(f)->text(); }
-    void setFieldText(Field f, const QString& t) override { w_.gridField(f)->setText(t); }
-    QColor fieldColour(Field f) const override { return w_.gridField(f)->textColor(); }
-    void setFieldColour(Field f, const QColor& c) override { w_.gridField(f)->setTextColor(c); }
-    void setFieldReadOnly(Field f) override { w_.gridField(f)->setReadOnly(true); }
-    void focusField(Field f, bool toEnd) override
-    {
-        EditField* e = w_.gridField(f);
-        if (toEnd) e->setSelStart(int(e->text().size()));
-        e->setFocus();
-    }
-    void clearFocus() override { w_.clearFocus(); }
-    QString derivedText(grid::Derived d) const override { return label(d)->text(); }
-    void setDerivedText(grid::Derived d, const QString& t) override { label(d)->setText(t); }
-    bool raisedShown() const override { return w_.StaticText26->visible(); }
-    void showRaised(bool s) override { w_.StaticText26->setVisible(s); }
-    void setDerivedColour(grid::Derived d, const QColor& c) override { label(d)->setTextColor(c); }
-    void setLiveColour(grid::Live l, const QColor& c) override
-    {
-        const std::array<StaticText*, 5> live{w_.StaticText39, w_.StaticText41, w_.StaticText35, w_.StaticText36,
-                                              w_.StaticText43};
-        live[l]->setTextColor(c);
-    }
-    void setFeedbackColour(const QColor& c) override { w_.StaticText13->setTextColor(c); }
-    void setFeedbackText(const QString& t) override { w_.StaticText13->setText(t); }
-    void setHelpText(const QString& t) override { w_.StaticText20->setText(t); }
-    void setContinueDefault(bool d) override { w_.PushButton2->setDefault(d); }
-
-private:
-    StaticText* label(grid::Derived d) const
-    {
-        const std::array<StaticText*, 6> labels{w_.StaticText30, w_.StaticText29, w_.StaticText25,
-                                                w_.StaticText26, w_.StaticText28, w_.StaticText31};
-        return labels[d];
-    }
-    Guide1& w_;
-};
+grid::GridControls Guide1::gridControls()
+{
+    return {this,
+            {EditField1, EditField2, EditField3, EditField4},
+            {StaticText30, StaticText29, StaticText25, StaticText26, StaticText28, StaticText31},
+            {StaticText39, StaticText41, StaticText35, StaticText36, StaticText43},
+            StaticText13,
+            StaticText20,
+            PushButton2};
+}
 
 void Guide1::createWindow()
 {
@@ -202,12 +173,6 @@ void Guide1::createWindow()
 }
 
 QString Guide1::letter() const { return Module1.V[Module1.N]; }
-
-EditField* Guide1::gridField(Field f) const
-{
-    const std::array<EditField*, 4> fields{EditField1, EditField2, EditField3, EditField4};
-    return fields[f];
-}
 
 // ---- Opening ----
 
@@ -379,10 +344,7 @@ void Guide1::gridChanged(EditField* f, Field which)
         f->setText(after.text);
         f->setSelStart(after.caret);
     }
-    View view(*this);
-    for (grid::Derived d : grid::labelsFedBy(which)) view.setDerivedText(d, QString());
-    if (which == grid::X1 || which == grid::X2) StaticText26->setVisible(false);
-    PushButton2->setDefault(true);
+    grid::ControlGridView(gridControls()).fieldChanged(which);
 }
 
 void Guide1::EditField1_GotFocus()
@@ -414,15 +376,14 @@ QString Guide1::liveHelp(const StaticText* label)
 
 void Guide1::hover(StaticText* label, bool entering)
 {
-    if (label->textColor() != kOrange) return;
-    StaticText20->setText(entering ? liveHelp(label) : grid::kRestText);
+    grid::hoverLive(label, StaticText20, kOrange, entering, [label] { return liveHelp(label); });
 }
 
 // ---- Grid check ----
 
 void Guide1::PushButton2_Action()
 {
-    View view(*this);
+    grid::ControlGridView view(gridControls());
     grid.press(view);
 }
 

@@ -4,6 +4,7 @@
 // the cross-method grid, the two factors and the roots. "Done" hands the roots
 // back to the practice window; "Do By Formula" switches to the formula guide.
 #include "engine/gridcheck.h"
+#include "guides/gridview.h"
 #include "guides/fieldfilter.h"
 #include "guides/guide1fields.h"
 #include "platform/window.h"
@@ -57,7 +58,6 @@ private:
 
     QString letter() const;
     guide::FieldLink rearrangeLink();
-    vx::EditField* gridField(vx::grid::Field f) const;
     bool typing(vx::EditField* f, const QString& key, vx::PushButton* step);
     bool gridKey(vx::EditField* f, const QString& key, bool xTerm);
     void gridChanged(vx::EditField* f, vx::grid::Field which);
@@ -68,5 +68,5 @@ private:
     void startGridStep();
     void gridConfig();
     void drawReduced(vx::Canvas* c, double rightEdge);
-    class View;
+    vx::grid::GridControls gridControls();
 };

@@ -43,12 +43,16 @@ TEST(LessonChain, EachButtonClosesItsLessonBeforeShowingTheNeighbour)
     EXPECT_TRUE(pendingRequests().isEmpty());
 }
 
-TEST(LessonChain, LessonFourLeadsOnToLessonFiveWhichIsNotInTheProgramYet)
+TEST(LessonChain, LessonFourLeadsOnToLessonFive)
 {
     Window* w = showWindowNamed("Revision4");
     w->ctl<PushButton>("NextButton")->Push();
     EXPECT_EQ(WindowRegister::find("Revision4"), nullptr);
-    EXPECT_EQ(pendingRequests(), QStringList({"Revision5"}));
+    Window* five = WindowRegister::find("Revision5");
+    ASSERT_NE(five, nullptr);
+    EXPECT_TRUE(five->isVisible());
+    EXPECT_EQ(textOf(five, 4), "1.");
+    EXPECT_TRUE(pendingRequests().isEmpty());
 }
 
 TEST(LessonChain, ALessonLeftHalfUncoveredReopensAfresh)
