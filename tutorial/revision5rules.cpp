@@ -91,7 +91,8 @@ Sum newSum(const std::function<double()>& rnd, const QStringList& earlier)
 
 bool swallows(const QString& key, const QString& admitted)
 {
-    for (int code : {8, 9, 13, 28, 29, 127})
+    // Escape goes on too, so that it always presses Close.
+    for (int code : {8, 9, 13, 27, 28, 29, 127})
         if (isKey(key, code)) return false;
     return key.size() != 1 || !admitted.contains(key, Qt::CaseInsensitive);
 }

@@ -32,7 +32,8 @@ Sum drawSum(const std::function<double()>& rnd);
 Sum newSum(const std::function<double()>& rnd, const QStringList& earlier);
 
 // Keys a field lets through beside the editing keys (Backspace, Tab, Return,
-// the left and right arrows, Delete); letters in either case.
+// the left and right arrows, Delete, and Escape, which presses Close); letters
+// in either case.
 inline const QString kXTermKeys = QStringLiteral("123456789x");
 inline const QString kConstantKeys = QStringLiteral("0123456789+-");
 inline const QString kFactorKeys = QStringLiteral("0123456789x+- ");

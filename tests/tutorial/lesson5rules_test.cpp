@@ -107,7 +107,7 @@ TEST(Lesson5Sum, EverySumHasTwoRootsAMiddleTermAndFitsTheFields)
 
 TEST(Lesson5Fields, KeyFiltersLetThroughTheirOwnCharactersAndTheEditingKeys)
 {
-    const QString editing[] = {QChar(8), QChar(9), QChar(13), QChar(28), QChar(29), QChar(127)};
+    const QString editing[] = {QChar(8), QChar(9), QChar(13), QChar(27), QChar(28), QChar(29), QChar(127)};
     struct Row {
         const QString& keys;
         const char *taken, *swallowed;
@@ -123,7 +123,7 @@ TEST(Lesson5Fields, KeyFiltersLetThroughTheirOwnCharactersAndTheEditingKeys)
         for (QChar c : QString::fromLatin1(r.taken)) EXPECT_FALSE(swallows(QString(c), r.keys)) << c.toLatin1();
         for (QChar c : QString::fromLatin1(r.swallowed)) EXPECT_TRUE(swallows(QString(c), r.keys)) << c.toLatin1();
         for (const QString& k : editing) EXPECT_FALSE(swallows(k, r.keys));
-        for (int code : {3, 27, 30, 31}) EXPECT_TRUE(swallows(QString(QChar(code)), r.keys));
+        for (int code : {3, 30, 31}) EXPECT_TRUE(swallows(QString(QChar(code)), r.keys));
     }
     EXPECT_FALSE(greys(QString(QChar(9))));
     EXPECT_FALSE(greys(QString(QChar(13))));
