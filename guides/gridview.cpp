@@ -4,6 +4,19 @@
 
 namespace vx::grid {
 
+GridControls namedGridControls(Window* w)
+{
+    auto st = [w](int n) { return w->ctl<StaticText>(QStringLiteral("StaticText%1").arg(n)); };
+    auto ef = [w](int n) { return w->ctl<EditField>(QStringLiteral("EditField%1").arg(n)); };
+    return {w,
+            {ef(1), ef(2), ef(3), ef(4)},
+            {st(30), st(29), st(25), st(26), st(28), st(31)},
+            {st(39), st(41), st(35), st(36), st(43)},
+            st(13),
+            st(20),
+            w->ctl<PushButton>(QStringLiteral("PushButton2"))};
+}
+
 QString ControlGridView::fieldText(Field f) const { return c_.fields[f]->text(); }
 void ControlGridView::setFieldText(Field f, const QString& t) { c_.fields[f]->setText(t); }
 QColor ControlGridView::fieldColour(Field f) const { return c_.fields[f]->textColor(); }

@@ -25,6 +25,12 @@ struct GridControls {
     PushButton* continueButton = nullptr;
 };
 
+// The grid's controls by their names, which every window with the grid shares:
+// EditField1 to EditField4, the derived labels StaticText30, 29, 25 (its raised
+// "2" StaticText26), 28 and 31, the live labels StaticText39, 41, 35, 36 and 43,
+// the feedback line StaticText13, the help line StaticText20 and PushButton2.
+GridControls namedGridControls(Window* w);
+
 class ControlGridView : public GridView {
 public:
     explicit ControlGridView(const GridControls& c) : c_(c) {}

@@ -26,18 +26,6 @@ bool isKey(const QString& key, int code) { return key.size() == 1 && key[0].unic
 
 } // namespace
 
-// The grid check's reads and writes, on this window's controls.
-grid::GridControls Guide1::gridControls()
-{
-    return {this,
-            {EditField1, EditField2, EditField3, EditField4},
-            {StaticText30, StaticText29, StaticText25, StaticText26, StaticText28, StaticText31},
-            {StaticText39, StaticText41, StaticText35, StaticText36, StaticText43},
-            StaticText13,
-            StaticText20,
-            PushButton2};
-}
-
 void Guide1::createWindow()
 {
     WindowDef def{QStringLiteral("Vantorix"), 680, 510, Frame::MovableModal};
@@ -344,7 +332,7 @@ void Guide1::gridChanged(EditField* f, Field which)
         f->setText(after.text);
         f->setSelStart(after.caret);
     }
-    grid::ControlGridView(gridControls()).fieldChanged(which);
+    grid::ControlGridView(grid::namedGridControls(this)).fieldChanged(which);
 }
 
 void Guide1::EditField1_GotFocus()
@@ -383,7 +371,7 @@ void Guide1::hover(StaticText* label, bool entering)
 
 void Guide1::PushButton2_Action()
 {
-    grid::ControlGridView view(gridControls());
+    grid::ControlGridView view(grid::namedGridControls(this));
     grid.press(view);
 }
 

@@ -68,5 +68,4 @@ private:
     void startGridStep();
     void gridConfig();
     void drawReduced(vx::Canvas* c, double rightEdge);
-    vx::grid::GridControls gridControls();
 };

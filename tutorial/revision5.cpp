@@ -201,17 +201,6 @@ void Revision5::PushButton1_Action()
 
 // ---- Grid ----
 
-grid::GridControls Revision5::gridControls()
-{
-    return {this,
-            {EditField1, EditField2, EditField3, EditField4},
-            {StaticText30, StaticText29, StaticText25, StaticText26, StaticText28, StaticText31},
-            {StaticText39, StaticText41, StaticText35, StaticText36, StaticText43},
-            StaticText13,
-            StaticText20,
-            PushButton2};
-}
-
 void Revision5::configureGrid()
 {
     grid::GridConfig& c = grid.config;
@@ -247,7 +236,7 @@ void Revision5::configureGrid()
 
 void Revision5::PushButton2_Action()
 {
-    grid::ControlGridView view(gridControls());
+    grid::ControlGridView view(grid::namedGridControls(this));
     grid.press(view);
 }
 
@@ -271,7 +260,7 @@ void Revision5::settle(EditField* f, guide1::Edit (*rule)(guide1::Edit))
 void Revision5::gridChanged(EditField* f, Field which)
 {
     settle(f, which == grid::X1 || which == grid::X2 ? lesson5::settleXTerm : lesson5::settleConstant);
-    grid::ControlGridView(gridControls()).fieldChanged(which);
+    grid::ControlGridView(grid::namedGridControls(this)).fieldChanged(which);
 }
 
 void Revision5::EditField1_GotFocus()

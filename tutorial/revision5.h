@@ -57,7 +57,6 @@ protected:
     void createWindow() override;
 
 private:
-    vx::grid::GridControls gridControls();
     void configureGrid();
     bool keyDown(vx::EditField* f, const QString& key, const QString& admitted);
     void settle(vx::EditField* f, vx::guide1::Edit (*rule)(vx::guide1::Edit));
