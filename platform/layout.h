@@ -117,7 +117,7 @@ public:
     ControlDef& fill(int r, int g, int b) { fillColor_ = QColor(r, g, b); return *this; }
     ControlDef& border(int r, int g, int b, int width = 1) { borderColor_ = QColor(r, g, b); borderWidth_ = width; return *this; }
     ControlDef& oval(int w, int h) { ovalWidth_ = w; ovalHeight_ = h; return *this; }
-    ControlDef& hidden() { visible_ = false; return *this; }
+    ControlDef& hidden(bool h = true) { visible_ = !h; return *this; }
     ControlDef& disabled() { enabled_ = false; return *this; }
     ControlDef& limit(int n) { limit_ = n; return *this; }
     ControlDef& readOnly() { readOnly_ = true; return *this; }
