@@ -10,6 +10,8 @@
 #include "guides/guide4.h"
 #include "twoplayer/window2.h"
 #include "tutorial/revision5.h"
+#include "tutorial/revision6.h"
+#include "tutorial/revision7.h"
 #include <functional>
 #include <map>
 
@@ -45,6 +47,8 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("HelpWindow10"), open<HelpWindow10>},
         {QStringLiteral("HelpWindow11"), open<HelpWindow11>},
         {QStringLiteral("Revision5"), open<Revision5>},
+        {QStringLiteral("Revision6"), open<Revision6>},
+        {QStringLiteral("Revision7"), open<Revision7>},
     };
     return d;
 }
