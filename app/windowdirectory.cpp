@@ -12,6 +12,7 @@
 #include "tutorial/revision5.h"
 #include "tutorial/revision6.h"
 #include "tutorial/revision7.h"
+#include "tutorial/revision8.h"
 #include <functional>
 #include <map>
 
@@ -49,6 +50,7 @@ const std::map<QString, std::function<Window*()>>& directory()
         {QStringLiteral("Revision5"), open<Revision5>},
         {QStringLiteral("Revision6"), open<Revision6>},
         {QStringLiteral("Revision7"), open<Revision7>},
+        {QStringLiteral("Revision8"), open<Revision8>},
     };
     return d;
 }

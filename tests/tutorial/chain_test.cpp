@@ -5,6 +5,7 @@
 #include "tests/tutorial/lessontest.h"
 #include "tutorial/revision.h"
 #include "tutorial/revision2.h"
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -99,4 +100,72 @@ TEST(LessonChain, VurorIzOpensLessonOneAndTheLessonsLeaveThePracticeAlone)
     EXPECT_EQ(Module1.HelpUse, 0);
     EXPECT_EQ(Window1::existing(), w1);
     EXPECT_TRUE(w1->isVisible());
+}
+
+TEST(LessonChain, LessonsSixToEightLeadOnByTheirButtonsAndTheMethod)
+{
+    struct Move {
+        const char* from;
+        const char* button;
+        int method;
+        const char* opens; // null: nothing opens
+    };
+    const Move moves[] = {
+        {"Revision6", "CButton", 0, nullptr},        {"Revision6", "NextButton", 2, "Revision7"},
+        {"Revision6", "BackButton", 0, "Revision5"}, {"Revision6", "BackButton", 1, "Revision5"},
+        {"Revision7", "CButton", 0, nullptr},        {"Revision7", "NextButton", 1, "Revision8"},
+        {"Revision7", "BackButton", 0, "Revision6"}, {"Revision8", "CButton", 0, nullptr},
+        {"Revision8", "BackButton", 2, "Revision7"}, {"Revision8", "NextButton", 0, "HelpWindow1"},
+        {"Revision8", "NextButton", 1, "HelpWindow1"}, {"Revision8", "NextButton", 2, "HelpWindow9"},
+    };
+    Window1* practice = Window1::instance();
+    for (const Move& m : moves) {
+        SCOPED_TRACE(std::string(m.from) + " " + m.button + " " + std::to_string(m.method));
+        practice->PopupMenu1->setListIndex(m.method);
+        Window* w = showWindowNamed(m.from);
+        ASSERT_NE(w, nullptr);
+        w->ctl<PushButton>(m.button)->Push();
+        EXPECT_EQ(WindowRegister::find(m.from), nullptr);
+        std::vector<Window*> open = WindowRegister::all();
+        std::erase(open, practice);
+        if (!m.opens) {
+            EXPECT_TRUE(open.empty());
+        } else if (Window* next = WindowRegister::find(m.opens)) {
+            EXPECT_EQ(open.size(), 1u);
+            EXPECT_TRUE(next->isVisible());
+            next->Close();
+        } else { // not in the program yet
+            EXPECT_TRUE(open.empty());
+            EXPECT_EQ(pendingRequests().count(m.opens), 1);
+            clearPendingRequests();
+        }
+        test::settle();
+    }
+    EXPECT_EQ(WindowRegister::find("Window1"), practice);
+}
+
+TEST(LessonChain, VurorIzByFormulaOnlyStartsAtLessonSixWithoutBack)
+{
+    Module1.reset();
+    Window1* practice = Window1::instance();
+    practice->PopupMenu1->setListIndex(2);
+    practice->HelpButton->Push();
+    Window* six = WindowRegister::find("Revision6");
+    ASSERT_NE(six, nullptr);
+    EXPECT_FALSE(six->control("BackButton")->visible());
+    EXPECT_TRUE(six->control("NextButton")->visible());
+    EXPECT_TRUE(practice->isVisible());
+}
+
+TEST(LessonChain, EscapeClosesLessonsSixToEight)
+{
+    for (const char* name : {"Revision6", "Revision7", "Revision8"}) {
+        SCOPED_TRACE(name);
+        Window* w = showWindowNamed(name);
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_EQ(WindowRegister::find(name), w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_EQ(WindowRegister::find(name), nullptr);
+        test::settle();
+    }
 }
