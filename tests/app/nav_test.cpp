@@ -145,7 +145,9 @@ TEST_F(Nav, HelpButtonOpensTheLessonBeforeTheFirstSumAndThePageAfter)
     WindowRegister::find("Revision")->Close();
     method(2);
     w->HelpButton->Push();
-    EXPECT_EQ(pendingRequests(), QStringList({"Revision6"}));
+    ASSERT_NE(WindowRegister::find("Revision6"), nullptr); // so is lesson 6
+    WindowRegister::find("Revision6")->Close();
+    EXPECT_TRUE(pendingRequests().isEmpty());
     EXPECT_EQ(WindowRegister::find("Revision"), nullptr);
     EXPECT_EQ(Module1.HelpUse, 0);
 

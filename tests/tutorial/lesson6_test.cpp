@@ -11,14 +11,9 @@ using namespace vx::lessontest;
 
 namespace {
 
-std::set<QString> names(std::initializer_list<const char*> l)
-{
-    std::set<QString> s;
-    for (const char* n : l) s.insert(QString::fromLatin1(n));
-    return s;
-}
+using Names = std::set<QString>;
 
-const std::set<QString> kAtRest = names({"Rectangle1", "Rectangle2", "StaticText11", "StaticText2", "StaticText52",
+const std::set<QString> kAtRest = Names({"Rectangle1", "Rectangle2", "StaticText11", "StaticText2", "StaticText52",
                                          "PushButton2", "CButton", "NextButton", "BackButton", "StaticText1"});
 
 // Presses whichever Continue is showing, n times.
@@ -54,21 +49,21 @@ TEST_F(Lesson6, FifteenPressesUncoverBothExamplesOneLineEach)
         std::set<QString> adds;
     };
     const Press presses[] = {
-        {"PushButton2", names({"StaticText3", "StaticText4", "StaticText56", "StaticText58"})},
-        {"PushButton2", names({"StaticText6", "StaticText7", "StaticText8", "StaticText9", "StaticText59"})},
-        {"PushButton2", names({"StaticText5", "StaticText10", "StaticText51", "StaticText53"})},
-        {"PushButton2", names({"StaticText12", "StaticText13", "StaticText37"})},
-        {"PushButton2", names({"StaticText44", "StaticText31", "StaticText64", "Line3"})},
-        {"PushButton2", names({"StaticText14", "StaticText66", "StaticText70", "StaticText71", "Line2", "Line5"})},
-        {"PushButton2", names({"StaticText15", "StaticText50", "PushButton1"})},
-        {"PushButton1", names({"StaticText16", "StaticText19"})},
-        {"PushButton1", names({"StaticText17", "StaticText18", "StaticText62"})},
-        {"PushButton1", names({"StaticText20", "StaticText26"})},
-        {"PushButton1", names({"StaticText22", "StaticText23", "StaticText24", "StaticText25", "StaticText33"})},
-        {"PushButton1", names({"StaticText21", "StaticText27", "StaticText54", "StaticText55"})},
-        {"PushButton1", names({"StaticText28", "StaticText29", "StaticText43"})},
-        {"PushButton1", names({"StaticText35", "StaticText49", "StaticText65", "Line4"})},
-        {"PushButton1", names({"StaticText30", "StaticText68", "StaticText72", "StaticText73", "Line6", "Line7"})},
+        {"PushButton2", Names({"StaticText3", "StaticText4", "StaticText56", "StaticText58"})},
+        {"PushButton2", Names({"StaticText6", "StaticText7", "StaticText8", "StaticText9", "StaticText59"})},
+        {"PushButton2", Names({"StaticText5", "StaticText10", "StaticText51", "StaticText53"})},
+        {"PushButton2", Names({"StaticText12", "StaticText13", "StaticText37"})},
+        {"PushButton2", Names({"StaticText44", "StaticText31", "StaticText64", "Line3"})},
+        {"PushButton2", Names({"StaticText14", "StaticText66", "StaticText70", "StaticText71", "Line2", "Line5"})},
+        {"PushButton2", Names({"StaticText15", "StaticText50", "PushButton1"})},
+        {"PushButton1", Names({"StaticText16", "StaticText19"})},
+        {"PushButton1", Names({"StaticText17", "StaticText18", "StaticText62"})},
+        {"PushButton1", Names({"StaticText20", "StaticText26"})},
+        {"PushButton1", Names({"StaticText22", "StaticText23", "StaticText24", "StaticText25", "StaticText33"})},
+        {"PushButton1", Names({"StaticText21", "StaticText27", "StaticText54", "StaticText55"})},
+        {"PushButton1", Names({"StaticText28", "StaticText29", "StaticText43"})},
+        {"PushButton1", Names({"StaticText35", "StaticText49", "StaticText65", "Line4"})},
+        {"PushButton1", Names({"StaticText30", "StaticText68", "StaticText72", "StaticText73", "Line6", "Line7"})},
     };
     std::set<QString> expected = kAtRest;
     int i = 0;
@@ -103,20 +98,7 @@ TEST_F(Lesson6, EachMarkerShowsOnlyItsOwnHintsWhilePointedAt)
         {58, {60}}, {59, {39}}, {37, {57, 38, 45, 46, 47}}, {31, {32}}, {66, {67}},
         {62, {63}}, {33, {34}}, {43, {61, 40, 41, 42, 48}}, {35, {36}}, {68, {69}},
     };
-    const std::set<QString> page = visibleNames(w);
-    for (const auto& [marker, hints] : markers) {
-        SCOPED_TRACE(marker);
-        for (int round = 0; round < 2; ++round) {
-            point(w, marker);
-            EXPECT_EQ(textOf(w, marker), "");
-            std::set<QString> expected = page;
-            for (int h : hints) expected.insert(nameOf(h));
-            EXPECT_EQ(visibleNames(w), expected);
-            pointAway(w);
-            EXPECT_EQ(textOf(w, marker), "?");
-            EXPECT_EQ(visibleNames(w), page);
-        }
-    }
+    for (const auto& [marker, hints] : markers) expectOnlyItsHints(w, marker, hints);
     EXPECT_EQ(textOf(w, 38), "Formula: a   - 2ab + b   = (a - b)\r\r        ");
     EXPECT_EQ(textOf(w, 41), "Formula: a   + 2ab + b   = (a + b)\r\r        ");
     EXPECT_EQ(colourOf(w, 45), QColor(24, 34, 205));

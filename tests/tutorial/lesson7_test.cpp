@@ -77,20 +77,7 @@ TEST_F(Lesson7, EachMarkerShowsItsHintsWhilePointedAt)
         {123, {124, 125}}, {95, {97, 117, 118}}, {98, {101}}, {102, {103, 119, 120, 121, 122}},
         {104, {105}},      {106, {107}},         {114, {115}},
     };
-    const std::set<QString> page = visibleNames(w);
-    for (const auto& [marker, hints] : markers) {
-        SCOPED_TRACE(marker);
-        for (int round = 0; round < 2; ++round) {
-            point(w, marker);
-            EXPECT_EQ(textOf(w, marker), "");
-            std::set<QString> expected = page;
-            for (int h : hints) expected.insert(nameOf(h));
-            EXPECT_EQ(visibleNames(w), expected);
-            pointAway(w);
-            EXPECT_EQ(textOf(w, marker), "?");
-            EXPECT_EQ(visibleNames(w), page);
-        }
-    }
+    for (const auto& [marker, hints] : markers) expectOnlyItsHints(w, marker, hints);
     EXPECT_EQ(textOf(w, 119), "Formula: a   + 2ab + b   = (a + b)\r\r        ");
 }
 

@@ -232,13 +232,5 @@ TEST_F(Lesson8, HintMarkersAnswerOnceTheirStageIsShown)
     EXPECT_FALSE(shown(w, 115));
     reachStage(5);
     const std::pair<int, std::vector<int>> markers[] = {{114, {115}}, {53, {54, 21, 26}}, {57, {23}}};
-    for (const auto& [marker, hints] : markers) {
-        SCOPED_TRACE(marker);
-        point(w, marker);
-        EXPECT_EQ(textOf(w, marker), "");
-        for (int h : hints) EXPECT_TRUE(shown(w, h)) << h;
-        pointAway(w);
-        EXPECT_EQ(textOf(w, marker), "?");
-        for (int h : hints) EXPECT_FALSE(shown(w, h)) << h;
-    }
+    for (const auto& [marker, hints] : markers) expectHintMarker(w, marker, hints);
 }

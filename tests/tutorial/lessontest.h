@@ -58,6 +58,23 @@ inline void expectHintMarker(Window* w, int marker, const std::vector<int>& hint
     for (int h : hints) EXPECT_FALSE(shown(w, h)) << h;
 }
 
+// As expectHintMarker, and nothing else on the page changes, on every entry.
+inline void expectOnlyItsHints(Window* w, int marker, const std::vector<int>& hints)
+{
+    SCOPED_TRACE(marker);
+    const std::set<QString> page = visibleNames(w);
+    std::set<QString> pointed = page;
+    for (int h : hints) pointed.insert(nameOf(h));
+    for (int round = 0; round < 2; ++round) {
+        point(w, marker);
+        EXPECT_EQ(textOf(w, marker), "");
+        EXPECT_EQ(visibleNames(w), pointed);
+        pointAway(w);
+        EXPECT_EQ(textOf(w, marker), "?");
+        EXPECT_EQ(visibleNames(w), page);
+    }
+}
+
 inline const QString kUnrevealed = QStringLiteral("   ?");
 inline const QColor kBlue(24, 34, 205);
 inline const QColor kGrey(136, 136, 136);
