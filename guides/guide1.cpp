@@ -60,12 +60,12 @@ void Guide1::createWindow()
             .onTextChange([this, &member, f] { gridChanged(member, f); });
     };
     auto factor = [&](const char* name, int l, EditField*& member) {
-        return entry(name, l, 365, 118, 24, 13).centred().hidden().into(member)
+        return entry(name, l, 365, 118, 24, 13).centred().borderless().hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return factorKey(member, k); })
             .onTextChange([this, &member] { settle(member, PushButton3, guide1::settleFactor); });
     };
     auto root = [&](const char* name, int l, EditField*& member) {
-        return entry(name, l, 419, 100, 24, 12).hidden().into(member)
+        return entry(name, l, 419, 100, 24, 12).borderless().hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return rootKey(member, k); })
             .onTextChange([this, &member] { settle(member, PushButton4, guide1::settleRoot); });
     };
@@ -77,7 +77,7 @@ void Guide1::createWindow()
     };
 
     build(def, {
-        entry("EditField8", 148, 83, 240, 24, 30).rightAligned().hidden().into(EditField8)
+        entry("EditField8", 148, 83, 240, 24, 30).rightAligned().borderless().hidden().into(EditField8)
             .onKeyDown([this](const QString& k) { return guide::filterKey(rearrangeLink(), guide::rearrangeField(), k); })
             .onTextChange([this] { guide::filterText(rearrangeLink(), guide::rearrangeField()); }),
         button(QStringLiteral("PushButton4"), 585, 416, 79, 20, QStringLiteral("OK")).hidden().into(PushButton4)

@@ -31,7 +31,7 @@ void Guide2::createWindow()
 
     // Every entry field is hidden until its row shows, and filtered by its rule.
     const auto entryField = [this](const char* name, EditField*& member, int l, int t, int w, int h, int limit) {
-        return guide::entry(QString::fromLatin1(name), l, t, w, h, limit).hidden().into(member)
+        return guide::entry(QString::fromLatin1(name), l, t, w, h, limit).borderless().hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return field_KeyDown(member, k); })
             .onTextChange([this, &member] { field_TextChange(member); });
     };

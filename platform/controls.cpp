@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStaticText>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTimer>
 
@@ -236,6 +237,24 @@ protected:
         if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && live(f_) && f_->LostFocus)
             f_->LostFocus();
     }
+    // Styles may paint a read-only field in their own read-only look (some
+    // desktop styles use a sunken or window colour), which hides the back
+    // colour the program set; the field is drawn as an editable one instead.
+    // Read-only still stops typing and the caret.
+    void initStyleOption(QStyleOptionFrame* option) const override
+    {
+        QLineEdit::initStyleOption(option);
+        option->state &= ~QStyle::State_ReadOnly;
+    }
+    // A field without a border still shows where the focus is.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (hasFrame() || !hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     // No pasting with the middle button.
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -298,6 +317,7 @@ EditField::EditField(Window* w, const ControlDef& d)
     auto* le = new FieldWidget(this, w->content());
     le->setText(d.text);
     le->setReadOnly(d.readOnly_);
+    le->setFrame(d.fieldBorder_);
     le->setAlignment(align_ == Align::Right ? Qt::AlignRight : align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
     QObject::connect(le, &QLineEdit::textChanged, le, [this] {
         if (live(this) && TextChange) TextChange();
@@ -342,6 +362,7 @@ void EditField::applyFont()
 
 bool EditField::readOnly() const { return lineEdit(widget_)->isReadOnly(); }
 void EditField::setReadOnly(bool r) { lineEdit(widget_)->setReadOnly(r); }
+bool EditField::hasBorder() const { return lineEdit(widget_)->hasFrame(); }
 
 int EditField::selStart() const
 {

@@ -183,6 +183,7 @@ public:
     void setBackColor(const QColor& c);
     bool readOnly() const;
     void setReadOnly(bool r);
+    bool hasBorder() const;
     int limitText() const { return limit_; }
     void setLimitText(int n) { limit_ = n; }
     Align alignment() const { return align_; }

@@ -53,6 +53,7 @@ struct ControlDef {
     bool visible_ = true, enabled_ = true;
     int limit_ = 0;
     bool readOnly_ = false;
+    bool fieldBorder_ = true; // fields: a frame, or none so the field reads as part of its text line
     bool default_ = false, cancel_ = false;
     bool value_ = false;
     QStringList items_;
@@ -121,6 +122,7 @@ public:
     ControlDef& disabled() { enabled_ = false; return *this; }
     ControlDef& limit(int n) { limit_ = n; return *this; }
     ControlDef& readOnly() { readOnly_ = true; return *this; }
+    ControlDef& borderless() { fieldBorder_ = false; return *this; }
     ControlDef& isDefault() { default_ = true; return *this; }
     ControlDef& isCancel() { cancel_ = true; return *this; }
     ControlDef& selected() { value_ = true; return *this; }

@@ -65,7 +65,7 @@ void Revision5::createWindow()
             .onTextChange([this, &member, f] { gridChanged(member, f); });
     };
     auto factor = [this](const char* name, int l, EditField*& member) {
-        return entry(name, l, 347, 70, 18, 7).centred().hidden().into(member)
+        return entry(name, l, 347, 70, 18, 7).centred().borderless().hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return keyDown(member, k, lesson5::kFactorKeys); })
             .onTextChange([this, &member] {
                 settle(member, guide1::settleFactor);
@@ -73,7 +73,7 @@ void Revision5::createWindow()
             });
     };
     auto root = [this](const char* name, int l, EditField*& member) {
-        return entry(name, l, 401, 60, 18, 6).hidden().into(member)
+        return entry(name, l, 401, 60, 18, 6).borderless().hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return keyDown(member, k, lesson5::kRootKeys); })
             .onTextChange([this] { PushButton4->setDefault(true); });
     };

@@ -80,6 +80,15 @@ TEST_F(Guide1Test, OpensOnTheGridWhenTheEquationIsReduced)
     EXPECT_TRUE(g->PushButton5->enabled());
 }
 
+TEST_F(Guide1Test, OnlyTheGridFieldsHaveABorder)
+{
+    Guide1* g = guide(1, 5, 6, -2, -3, "x  + 5x + 6 = 0");
+    for (EditField* f : {g->EditField1, g->EditField2, g->EditField3, g->EditField4})
+        EXPECT_TRUE(f->hasBorder()) << f->name().toStdString();
+    for (EditField* f : {g->EditField8, g->EditField5, g->EditField6, g->EditField10, g->EditField7})
+        EXPECT_FALSE(f->hasBorder()) << f->name().toStdString();
+}
+
 TEST_F(Guide1Test, OpensOnTheRearrangeStepWithItsMessage)
 {
     struct Case {

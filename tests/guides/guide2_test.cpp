@@ -103,6 +103,13 @@ protected:
 
 // ---------------------------------------------------------------- opening
 
+TEST_F(Guide2Test, NoEntryFieldHasABorder)
+{
+    Guide2* g = open(1, -1, -6, "x  – x – 6 = 0");
+    for (const auto& c : g->controls())
+        if (auto* f = dynamic_cast<EditField*>(c.get())) EXPECT_FALSE(f->hasBorder()) << f->name().toStdString();
+}
+
 TEST_F(Guide2Test, OpensOnTheRearrangeStepOnlyWhenTheEquationNeedsIt)
 {
     struct Case {

@@ -12,6 +12,7 @@ public:
     vx::PushButton* CancelButton = nullptr;
     vx::PushButton* HintButton = nullptr;
     vx::EditField* Field = nullptr;
+    vx::EditField* Plain = nullptr;
     vx::StaticText* Label = nullptr;
     vx::StaticText* HoverLabel = nullptr;
     vx::RadioButton* Radio1 = nullptr;
@@ -29,6 +30,7 @@ protected:
                 .onMouseExit([this] { log << QStringLiteral("exit Hint"); }),
             field(QStringLiteral("Field"), 10, 40, 100, 22).limit(5).into(Field)
                 .onOpen([this] { log << QStringLiteral("Field open"); }),
+            field(QStringLiteral("Plain"), 120, 70, 100, 22).borderless().into(Plain),
             button(QStringLiteral("OKButton"), 200, 160, 80, 20, QStringLiteral("OK")).isDefault().into(OKButton)
                 .onAction([this] { log << QStringLiteral("OK"); }),
             button(QStringLiteral("CancelButton"), 110, 160, 80, 20, QStringLiteral("Cancel")).isCancel().into(CancelButton)

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <map>
 #include <gtest/gtest.h>
@@ -196,6 +198,54 @@ TEST(Colours, ReadBackExactlyAsSet)
     EXPECT_EQ(w->Field->textColor(), QColor(255, 112, 214));
     EXPECT_EQ(w->Field->backColor(), QColor(186, 255, 125));
     EXPECT_EQ(w->Label->textColor(), QColor(23, 33, 204));
+}
+
+namespace {
+// Paints read-only fields in a look of its own, as some desktop styles do.
+class ReadOnlyLookStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        if (e == PE_PanelLineEdit && (o->state & State_ReadOnly)) {
+            p->fillRect(o->rect, Qt::white);
+            return;
+        }
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+};
+
+QColor pixel(EditField* f, int x, int y) { return f->widget()->grab().toImage().pixelColor(x, y); }
+}
+
+TEST(Colours, ReadOnlyFieldsKeepTheirBackColourWhateverTheStyle)
+{
+    TestWindow* w = TestWindow::instance();
+    ReadOnlyLookStyle style;
+    for (EditField* f : {w->Field, w->Plain}) {
+        SCOPED_TRACE(f->name().toStdString());
+        f->widget()->setStyle(&style);
+        f->setBackColor(QColor(185, 255, 124));
+        for (bool readOnly : {false, true}) {
+            f->setReadOnly(readOnly);
+            EXPECT_EQ(pixel(f, f->width() / 2, f->height() / 2), QColor(185, 255, 124)) << readOnly;
+        }
+        f->widget()->setStyle(nullptr);
+    }
+}
+
+TEST(Fields, BorderlessFieldShowsItsBackColourToTheEdgeAndARingOnlyWithTheFocus)
+{
+    TestWindow* w = TestWindow::instance();
+    EXPECT_TRUE(w->Field->hasBorder());
+    EXPECT_FALSE(w->Plain->hasBorder());
+    for (EditField* f : {w->Field, w->Plain}) f->setBackColor(QColor(186, 255, 125));
+    w->Field->setFocus();
+    settle();
+    EXPECT_NE(pixel(w->Field, 0, 11), QColor(186, 255, 125));
+    EXPECT_EQ(pixel(w->Plain, 0, 11), QColor(186, 255, 125));
+    w->Plain->setFocus();
+    settle();
+    EXPECT_EQ(pixel(w->Plain, 0, 11), w->Plain->widget()->palette().color(QPalette::Highlight));
 }
 
 TEST(Pointer, PassiveTextsLetThePointerThroughAndDisabledButtonsStillHearIt)

@@ -85,6 +85,15 @@ TEST_F(Lesson5, OpensOnSumOneWithOnlyTheGridStep)
     EXPECT_EQ(w->grid.co + w->grid.cx1 + w->co1 + w->co2 + w->co3 + w->co4, 0);
 }
 
+TEST_F(Lesson5, OnlyTheGridFieldsHaveABorder)
+{
+    open(kTwoX);
+    for (EditField* f : {w->EditField1, w->EditField2, w->EditField3, w->EditField4})
+        EXPECT_TRUE(f->hasBorder()) << f->name().toStdString();
+    for (EditField* f : {w->EditField5, w->EditField6, w->EditField8, w->EditField9})
+        EXPECT_FALSE(f->hasBorder()) << f->name().toStdString();
+}
+
 TEST_F(Lesson5, ARightGridOpensTheFactorRowAndTheNextPressItsFields)
 {
     open(kTwoX);
