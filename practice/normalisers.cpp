@@ -35,122 +35,120 @@ double valueSize(const QString& text)
     return v;
 }
 
-// A rewrite runs the whole handler again before returning; a text that keeps
-// changing is cut off here rather than recursing without end.
-constexpr int MaxDepth = 32;
-constexpr int MaxRewrites = 512;
-
+// A rewrite is handled again at once, nested, and only then does the step that
+// made it place the caret. Every step that acts either shortens the text or
+// (the sign steps) brings a sign to the front, so the chain of rewrites ends by
+// itself. Whether a step acts never depends on the caret, so once a nested run
+// has settled the text the outer runs' later steps find nothing to do: the
+// nesting is a chain, walked here as a loop so no text is too long for it.
 class Pass {
 public:
     Pass(Coefficient field, const QString& letter, Normalised& state) : field_(field), letter_(letter), s_(state) {}
 
     void run()
     {
-        if (depth_ >= MaxDepth) return;
-        ++depth_;
-        for (Step step : stepsOf(field_)) apply(step);
-        --depth_;
+        while (firstActing()) {}
+        // The caret placements run as the nesting unwinds: innermost first.
+        for (auto it = placements_.rbegin(); it != placements_.rend(); ++it)
+            if (*it != NotPlaced) place(*it == FromStore ? s_.tem : *it);
     }
 
 private:
-    // A program write: the caret goes to the end, then the handler runs nested.
-    void write(const QString& text)
+    static constexpr int NotPlaced = -1;
+    static constexpr int FromStore = -2;
+
+    bool firstActing()
     {
-        if (++rewrites_ > MaxRewrites) return;
+        for (Step step : stepsOf(field_))
+            if (apply(step)) return true;
+        return false;
+    }
+    // A program write: the caret goes to the end; `caret` is where the step
+    // puts it once the rewritten text has been handled.
+    void write(const QString& text, int caret)
+    {
         s_.text = text;
         s_.caret = int(text.size());
         s_.rewritten = true;
-        run();
+        placements_.push_back(caret);
     }
     void place(int caret) { s_.caret = qBound(0, caret, int(s_.text.size())); }
 
-    void apply(Step step)
+    bool apply(Step step)
     {
         const QString t = s_.text;
         const int len = int(t.size());
         switch (step) {
         case Step::SignInFront:
-            if (len > 0 && !isSign(t[0])) {
-                write(QLatin1Char('+') + t);
-                place(2);
-            }
-            break;
+            if (len == 0 || isSign(t[0])) return false;
+            write(QLatin1Char('+') + t, 2);
+            return true;
         case Step::DoubleSign:
-            if (len >= 2 && isSign(t[0]) && isSign(t[1])) {
-                write(t.mid(1));
-                place(1);
-            }
-            break;
-        case Step::Letter:
-            if (!letter_.isEmpty() && t.contains(letter_, Qt::CaseInsensitive)) {
-                QString out = t;
-                write(out.remove(letter_, Qt::CaseInsensitive));
-            }
-            break;
+            if (len < 2 || !isSign(t[0]) || !isSign(t[1])) return false;
+            write(t.mid(1), 1);
+            return true;
+        case Step::Letter: {
+            if (letter_.isEmpty() || !t.contains(letter_, Qt::CaseInsensitive)) return false;
+            QString out = t;
+            write(out.remove(letter_, Qt::CaseInsensitive), NotPlaced);
+            return true;
+        }
         case Step::SignToFront: {
             int p = -1; // 0-based
             for (int i = 1; i < len && p < 0; ++i)
                 if (isSign(t[i])) p = i;
-            if (p < 0) break;
-            if (field_ == Coefficient::A) {
-                write(t[p] + t.left(p) + t.mid(p + 1));
-                place(p + 1);
-            } else {
-                // The old leading sign gives way to the later one.
-                write(t[p] + t.mid(1, p - 1) + t.mid(p + 1));
-                place(p);
-            }
-            break;
+            if (p < 0) return false;
+            if (field_ == Coefficient::A) write(t[p] + t.left(p) + t.mid(p + 1), p + 1);
+            // The old leading sign gives way to the later one.
+            else write(t[p] + t.mid(1, p - 1) + t.mid(p + 1), p);
+            return true;
         }
         case Step::DoubledSign:
-            if (t.startsWith(QLatin1String("++")) || t.startsWith(QLatin1String("--"))) write(t.mid(1));
-            break;
-        case Step::Limit:
-            if ((len > characterBound(field_) || valueSize(t) > numberBound(field_)) && s_.caret > 0) {
-                // The character just typed goes again; the caret returns to where it was.
-                const int at = s_.caret - 1;
-                s_.tem = at;
-                write(QString(t).remove(at, 1));
-                place(s_.tem);
-            }
-            break;
+            if (!t.startsWith(QLatin1String("++")) && !t.startsWith(QLatin1String("--"))) return false;
+            write(t.mid(1), NotPlaced);
+            return true;
+        case Step::Limit: {
+            if (len <= characterBound(field_) && valueSize(t) <= numberBound(field_)) return false;
+            // The character just typed goes again and the caret returns to where
+            // it was; with the caret in front of everything, the text is cut at its end.
+            const int at = s_.caret > 0 ? s_.caret - 1 : len - 1;
+            s_.tem = s_.caret > 0 ? at : 0;
+            write(QString(t).remove(at, 1), FromStore);
+            return true;
+        }
         case Step::LeadingZeros:
             for (const char* zeros : {"000", "00", "0"}) {
                 if (t.startsWith(QLatin1String(zeros))) {
-                    write(t.mid(int(qstrlen(zeros))));
-                    place(0);
-                    break;
+                    write(t.mid(int(qstrlen(zeros))), 0);
+                    return true;
                 }
             }
-            break;
+            return false;
         case Step::ZerosAfterSign:
-            if (len < 2 || !isSign(t[0])) break;
+            if (len < 2 || !isSign(t[0])) return false;
             if (field_ == Coefficient::B) {
                 // b may be 0 (+0, -0, +00); a 0 in front of other digits goes, one per pass.
-                if (t[1] == QLatin1Char('0') && valueSize(t) != 0) {
-                    s_.tem = s_.caret;
-                    write(QString(t).remove(1, 1));
-                    place(s_.tem);
-                }
-                break;
+                if (t[1] != QLatin1Char('0') || valueSize(t) == 0) return false;
+                s_.tem = s_.caret;
+                write(QString(t).remove(1, 1), FromStore);
+                return true;
             }
             for (const char* zeros : {"0000", "000", "00", "0"}) {
                 if (field_ == Coefficient::A && qstrlen(zeros) == 4) continue;
                 if (t.mid(1).startsWith(QLatin1String(zeros))) {
-                    write(QString(t).remove(1, int(qstrlen(zeros))));
-                    place(1);
-                    break;
+                    write(QString(t).remove(1, int(qstrlen(zeros))), 1);
+                    return true;
                 }
             }
-            break;
+            return false;
         }
+        return false;
     }
 
     Coefficient field_;
     QString letter_;
     Normalised& s_;
-    int depth_ = 0;
-    int rewrites_ = 0;
+    std::vector<int> placements_;
 };
 
 } // namespace
@@ -164,8 +162,7 @@ Normalised normalise(Coefficient field, const QString& text, int caret, const QS
     s.text = text;
     s.caret = qBound(0, caret, int(text.size()));
     s.tem = tem;
-    // Every rewrite already runs the steps again on its outcome, nested, so one
-    // pass leaves a text that no step acts on.
+    // One pass leaves a text that no step acts on.
     Pass(field, letter, s).run();
     return s;
 }

@@ -25,8 +25,8 @@ struct Normalised {
 // the caret where the change left it. Every rewrite is handled again at once,
 // nested, before the step that made it places the caret, as a field whose
 // text-change handler rewrites its own text would; a rewritten text has its
-// caret at the end until a step places it. The passes are repeated until
-// nothing changes; a bound on the nesting stops a text that would never settle.
+// caret at the end until a step places it. The outcome is always a text that
+// no step changes, whatever its length.
 // letter: the current question's letter, removed from the text; tem: the
 // caret store as it was before.
 Normalised normalise(Coefficient field, const QString& text, int caret, const QString& letter, int tem = 0);

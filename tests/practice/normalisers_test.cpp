@@ -100,3 +100,31 @@ TEST(NormaliserState, FinalTextsAreTheNormalForms)
 }
 
 } // namespace
+
+namespace {
+
+// Texts a program write can leave in a field: longer than typing allows, or
+// with the caret in front. One pass must reach a text no step changes.
+TEST(NormaliserSettling, OnePassEndsInAFinalText)
+{
+    struct Row { Coefficient field; QString text; int caret; const char* normal; };
+    const Row rows[] = {
+        // Over the bound with the caret in front: the text is cut at its end.
+        {A, QStringLiteral("97222"), 0, "9722"},
+        {C, QStringLiteral("-1234567"), 0, "-12345"},
+        // Far longer than any nesting guess.
+        {A, QString(40, QLatin1Char('1')), 40, "1111"},
+        {B, QString(300, QLatin1Char('7')), 300, "+77777"},
+        {C, QStringLiteral("+") + QString(200, QLatin1Char('0')) + QStringLiteral("5"), 202, "+5"},
+        {A, QString(5000, QLatin1Char('9')), 0, "9999"},
+    };
+    for (const Row& r : rows) {
+        const keyed::Normalised n = keyed::normalise(r.field, r.text, r.caret, QStringLiteral("x"));
+        EXPECT_EQ(n.text, QString::fromUtf8(r.normal)) << "abc"[int(r.field)] << " " << r.text.left(12).toStdString();
+        EXPECT_TRUE(keyed::isFinal(r.field, n.text, QStringLiteral("x")));
+        EXPECT_GE(n.caret, 0);
+        EXPECT_LE(n.caret, n.text.size());
+    }
+}
+
+} // namespace
