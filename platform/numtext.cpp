@@ -107,7 +107,8 @@ bool IsNumber(const QString& text)
 {
     QString num;
     bool digits = false;
-    return scanNumber(text, 0, num, digits) == text.size() && digits;
+    // Too many digits overflow to infinity, which is no number to work with.
+    return scanNumber(text, 0, num, digits) == text.size() && digits && std::isfinite(num.toDouble());
 }
 
 bool TextEq(const QString& a, const QString& b)

@@ -21,7 +21,8 @@ QString Format(double value, const QString& pattern);
 double Val(const QString& text);
 
 // The whole text is a number as Val reads it, and nothing else: an optional
-// sign, digits and at most one decimal separator (".5" and "5." count).
+// sign, digits and at most one decimal separator (".5" and "5." count), whose
+// value is finite.
 bool IsNumber(const QString& text);
 
 // Whole number nearest to x, halves away from zero.

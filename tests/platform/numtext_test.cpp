@@ -1,5 +1,6 @@
 #include "platform/numtext.h"
 #include "tests/support/testservices.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -49,6 +50,18 @@ TEST(NumText, IsNumberTakesOnlyAWholeNumberText)
 {
     for (const char* yes : {"2", "-2.5", "+3", ".5", "5.", "-.5"}) EXPECT_TRUE(IsNumber(QString::fromUtf8(yes))) << yes;
     for (const char* no : {"", "-", ".", "2-3", "2..5", "2.5.1", " 2", "2 ", "+-2"}) EXPECT_FALSE(IsNumber(QString::fromUtf8(no))) << no;
+}
+
+TEST(NumText, WhatIsNumberAcceptsReadsAsAFiniteNumber)
+{
+    const QString big = QString(308, QLatin1Char('9'));
+    EXPECT_TRUE(IsNumber(big));
+    EXPECT_TRUE(std::isfinite(Val(big)));
+    for (const QString& over : {QString(309, QLatin1Char('9')), QStringLiteral("-1") + QString(400, QLatin1Char('0')),
+                                QString(500, QLatin1Char('1')) + QStringLiteral(".5")})
+        EXPECT_FALSE(IsNumber(over)) << over.size();
+    // Many digits after the point are only a long way of writing a small number.
+    EXPECT_TRUE(IsNumber(QStringLiteral("0.") + QString(400, QLatin1Char('1'))));
 }
 
 TEST(NumText, TextEqualityIgnoresCaseOnly)
