@@ -61,6 +61,20 @@ void PracticeReport::setTimes(double size, bool bold, bool italic)
     g_.Italic = italic;
 }
 
+QString PracticeReport::nameLine() const
+{
+    // One line, never wrapped: a name too long for the page is cut where the
+    // type line below would wrap, so it never runs off the page.
+    const QString line = QStringLiteral("Name: ") + heading_.name;
+    const double width = pageWidth_ - 52;
+    qsizetype fits = 0, over = line.size() + 1;
+    while (over - fits > 1) {
+        const qsizetype mid = (fits + over) / 2;
+        (g_.StringWidth(line.left(mid)) <= width ? fits : over) = mid;
+    }
+    return line.left(fits);
+}
+
 QString PracticeReport::typeLine(bool withClass) const
 {
     QString line = QStringLiteral("Vantorix   Type: ") + heading_.type + QStringLiteral("    Date: ") + heading_.date;
@@ -90,7 +104,7 @@ void PracticeReport::drawHeader()
 {
     setTimes(12, true);
     g_.ForeColor = Black;
-    g_.DrawString(QStringLiteral("Name: ") + heading_.name, 32, 36);
+    g_.DrawString(nameLine(), 32, 36);
     g_.DrawString(typeLine(true), 32, 50, pageWidth_ - 52);
     g_.Bold = false;
     g_.Italic = true;
@@ -103,7 +117,7 @@ void PracticeReport::startContinuationPage()
     g_.NextPage();
     setTimes(12, true);
     g_.ForeColor = Black;
-    g_.DrawString(QStringLiteral("Name: ") + heading_.name, 32, 36);
+    g_.DrawString(nameLine(), 32, 36);
     g_.DrawString(typeLine(false), 32, 50, pageWidth_ - 52);
     g_.Bold = false;
 }

@@ -65,6 +65,7 @@ public:
 
 private:
     void setTimes(double size, bool bold = false, bool italic = false);
+    QString nameLine() const;
     QString typeLine(bool withClass) const;
 
     Graphics& g_;

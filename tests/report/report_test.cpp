@@ -109,7 +109,7 @@ TEST_F(Report, LongTextsWrapAtPageWidthLess52ButTheNameNever)
     run(1);
     print();
     const auto t = printedTexts();
-    EXPECT_EQ(t[0].text, "Name: " + name); // 258 points wide, one line
+    EXPECT_EQ(t[0].text, "Name: Annabel Mary Josep"); // one line, cut at the same width
     EXPECT_EQ(t[1].text, "Vantorix   Type: Easy");
     EXPECT_EQ(QPointF(t[1].x, t[1].y), QPointF(32, 50));
     EXPECT_EQ(t[2].x, 32);
@@ -119,6 +119,24 @@ TEST_F(Report, LongTextsWrapAtPageWidthLess52ButTheNameNever)
     const Printed* result = find(t, "RESULT: Sums done: 1;");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->x, 32);
+}
+
+TEST_F(Report, ANameTooLongForThePageIsCutOnEveryPage)
+{
+    // Set from code, so no field limit applies; 488 points hold 81 characters.
+    const QString name = QString(200, QLatin1Char('W'));
+    w->NameField->setText(name);
+    run(60);
+    print();
+    const auto t = printedTexts();
+    int nameLines = 0;
+    for (const Printed& p : t) {
+        if (!p.text.startsWith(QLatin1String("Name: "))) continue;
+        ++nameLines;
+        EXPECT_EQ(p.text, "Name: " + name.left(75));
+        EXPECT_EQ(QPointF(p.x, p.y), QPointF(32, 36));
+    }
+    EXPECT_GE(nameLines, 2);
 }
 
 TEST_F(Report, FirstSumLineHasNumberEquationRaisedTwoAnswersAndMarks)
