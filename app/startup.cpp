@@ -32,7 +32,7 @@ void _ApplicationAddMenuHandlers()
         {"ProgHelp", &App::_ProgHelp_Action},
     };
     for (const auto& [name, handler] : bindings)
-        app->MenuBar->bind(QString::fromLatin1(name), [app, handler] { return (app->*handler)(); });
+        app->MenuBar->bind(QString::fromLatin1(name), [app, handler = handler] { return (app->*handler)(); });
     app->MenuBar->EnableMenuItems = [app] { app->Event_EnableMenuItems(); };
 }
 

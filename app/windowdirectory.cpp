@@ -83,4 +83,11 @@ Window* showWindowNamed(const QString& className)
     return w;
 }
 
+QStringList windowClassNames()
+{
+    QStringList names;
+    for (const auto& row : directory()) names << row.first;
+    return names;
+}
+
 } // namespace vx

@@ -13,4 +13,7 @@ Window* showWindowNamed(const QString& className);
 // Tests stand an opener in for a class (one that opens nothing plays a window
 // that cannot show); an empty opener takes the stand-in away again.
 void standIn(const QString& className, std::function<Window*()> open);
+
+// Every class name the directory opens, in name order.
+QStringList windowClassNames();
 }

@@ -5,7 +5,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${VX_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-          libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core poppler-utils)
+          libgtest-dev libgmock-dev fonts-liberation fonts-dejavu-core poppler-utils
+          clang libclang-rt-dev llvm)  # clang, its sanitizers and libFuzzer, the symbolizer: scripts/check
 
 install_missing() {
     local missing=()
