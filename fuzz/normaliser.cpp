@@ -1,7 +1,7 @@
 // The coefficient normalisers of the keyed equation row.
 #include "fuzz/support.h"
 #include "practice/normalisers.h"
-#include <QRegularExpression>
+#include <algorithm>
 
 using keyed::Coefficient;
 using vx::fuzz::check;
@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(!keyed::normalise(field, r.text, caret % (int(r.text.size()) + 1), letter).rewritten,
           "a settled text stays settled", r.text);
     check(r.text.size() <= keyed::characterBound(field), "the text keeps within the field's length", r.text);
-    static const QRegularExpression oneSignInFront(QStringLiteral("^[+-]?[^+-]*$"));
-    check(oneSignInFront.match(r.text).hasMatch(), "one sign at most, and that in front", r.text);
+    const auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); };
+    check(std::none_of(r.text.begin() + qMin<qsizetype>(1, r.text.size()), r.text.end(), isSign),
+          "one sign at most, and that in front", r.text);
     check(letter.isEmpty() || !r.text.contains(letter, Qt::CaseInsensitive), "the question's letter is removed", r.text);
     return 0;
 }

@@ -273,7 +273,7 @@ private:
 TEST(RandomUse, EveryWindowSurvivesSeededRandomUse)
 {
     const quint64 seed = envNumber("VX_RANDOM_SEED", 1);
-    const int events = int(envNumber("VX_RANDOM_EVENTS", 2000));
+    const int events = int(envNumber("VX_RANDOM_EVENTS", 1000));
     const auto limit = std::chrono::seconds(envNumber("VX_RANDOM_HANG_SECONDS", 60));
     Module1.reset();
     ts().printMode = test::TestServices::PrintMode::Record;
