@@ -3,6 +3,7 @@
 #include "engine/module1.h"
 #include "platform/numtext.h"
 #include "platform/services.h"
+#include <algorithm>
 #include <cmath>
 
 namespace sumrules {
@@ -215,12 +216,18 @@ QString guideWindow(int n, int level, int methodCode)
 
 // ---- Judging typed answers ----
 
+bool noAnswer(const QString& typed)
+{
+    return std::none_of(typed.begin(), typed.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 QString normalisedAnswer(const QString& typed)
 {
     QString y = typed;
     const QString sep = Module1.DecPt;
     if (y.startsWith(QLatin1Char('+')) && !(y.size() > 1 && (y[1] == QLatin1Char('+') || y[1] == QLatin1Char('-'))))
         y.remove(0, 1);
+    if (noAnswer(y)) return y;
     if (y.startsWith(sep)) y.prepend(QLatin1Char('0'));
     else if (y.startsWith(QLatin1Char('-') + sep)) y.replace(0, 1, QStringLiteral("-0"));
     return y;
@@ -230,7 +237,7 @@ QString comparedText(const QString& typed, const QString& root)
 {
     const QString sep = Module1.DecPt;
     // Anything but a plain number keeps its own text, which no root text equals.
-    if (!typed.isEmpty() && !vx::IsNumber(typed)) return typed;
+    if (!vx::IsNumber(typed)) return typed;
     const qsizetype at = typed.indexOf(sep);
     if (at >= 0 && typed.size() - at - sep.size() > 2) return typed;
     const double v = vx::Val(typed);
@@ -241,8 +248,9 @@ QString comparedText(const QString& typed, const QString& root)
 
 Entry answerEntry(const QString& typed1, const QString& typed2, const QString& root1, const QString& root2)
 {
-    if (typed1.isEmpty() && typed2.isEmpty()) return Entry::NoAnswer;
-    if ((typed1.isEmpty() || typed2.isEmpty()) && !vx::TextEq(root1, root2)) return Entry::OneOfTwoMissing;
+    const bool none1 = noAnswer(typed1), none2 = noAnswer(typed2);
+    if (none1 && none2) return Entry::NoAnswer;
+    if ((none1 || none2) && !vx::TextEq(root1, root2)) return Entry::OneOfTwoMissing;
     return Entry::Complete;
 }
 
@@ -256,8 +264,8 @@ Verdict judgeAnswers(const QString& typed1, const QString& typed2, const QString
     const bool oneRoot = vx::TextEq(root1, root2);
 
     if ((c1e1 && c2e2) || (c2e1 && c1e2)) return Verdict::BothRight;
-    if (oneRoot && c1e1 && typed2.isEmpty()) return Verdict::OneRootRight;
-    if (oneRoot && c2e1 && typed1.isEmpty()) return Verdict::OneRootRight;
+    if (oneRoot && c1e1 && noAnswer(typed2)) return Verdict::OneRootRight;
+    if (oneRoot && c2e1 && noAnswer(typed1)) return Verdict::OneRootRight;
     if (oneRoot && c1e1 && !c2e1) return Verdict::OneRootFirstRight;
     if (oneRoot && !c1e1 && c2e1) return Verdict::OneRootSecondRight;
     if ((c1e1 && !c2e2) || (c1e2 && !c2e1)) return Verdict::FirstRightOnly;
@@ -363,7 +371,7 @@ QString feedbackSentence(Verdict v, const QString& typed1, const QString& typed2
         break;
     }
     if (!oneRoot) return QString::fromUtf8(wrong[pick]) + both;
-    if (typed1.isEmpty() || typed2.isEmpty()) return QStringLiteral("Your answer is wrong. Answer: x = ") + root1;
+    if (noAnswer(typed1) || noAnswer(typed2)) return QStringLiteral("Your answer is wrong. Answer: x = ") + root1;
     return QStringLiteral("Wrong! There is only one answer: x = ") + root1;
 }
 

@@ -64,8 +64,13 @@ QString guideWindow(int n, int level, int methodCode);
 
 // ---- Judging typed answers ----
 
+// A typed answer without a single digit ("", "+", ".", "+.") is no answer:
+// it matches no root and leaves the field to be filled.
+bool noAnswer(const QString& typed);
+
 // Blanks removed already: a leading "+" dropped (not before another sign), a
-// bare decimal separator given its "0" (".5" -> "0.5", "-.5" -> "-0.5").
+// bare decimal separator given its "0" (".5" -> "0.5", "-.5" -> "-0.5"; a
+// separator with no digit at all gets none).
 QString normalisedAnswer(const QString& typed);
 
 // A normalised typed answer as it is compared with the root text expected:
@@ -74,8 +79,8 @@ QString normalisedAnswer(const QString& typed);
 // else the whole number.
 QString comparedText(const QString& typed, const QString& root);
 
-// Whether the typed answers are enough to judge: both empty, or one empty
-// while the sum has two different roots, is asked again.
+// Whether the typed answers are enough to judge: no answer in both fields, or
+// in one while the sum has two different roots, is asked again.
 enum class Entry { Complete, NoAnswer, OneOfTwoMissing };
 Entry answerEntry(const QString& typed1, const QString& typed2, const QString& root1, const QString& root2);
 
@@ -92,7 +97,7 @@ enum class Verdict {
 
 // Judges two normalised typed answers (normalisedAnswer) against the root
 // texts of the sum. Each typed answer is compared with each root on its own,
-// so their order never matters; an empty answer matches no root.
+// so their order never matters; no answer matches no root.
 Verdict judgeAnswers(const QString& typed1, const QString& typed2, const QString& root1, const QString& root2);
 
 // The verdict word kept in Module1.RorW: "correct.", "only partly correct.",

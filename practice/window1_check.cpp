@@ -148,7 +148,7 @@ void Window1::OKButton_Action()
         RorWStaticText->setTextColor(drill::NoAnswerGrey);
         RorWStaticText->setText(QStringLiteral("Please key in your answers."));
     } else if (entry == sumrules::Entry::OneOfTwoMissing) {
-        (m.Y1.isEmpty() ? Answer1 : Answer2)->setFocus();
+        (sumrules::noAnswer(m.Y1) ? Answer1 : Answer2)->setFocus();
         RorWStaticText->setTextColor(drill::OneAnswerGold);
         RorWStaticText->setText(QStringLiteral("There are two answers. Please key in both of them."));
         drill::repaintWindow(*this);

@@ -256,13 +256,17 @@ TEST_F(SumRules, TypedAnswersAreNormalisedThenBroughtToTheRootsText)
     const struct { const char* typed; const char* normalised; } normal[] = {
         {"+5", "5"}, {"+.5", "0.5"}, {".25", "0.25"}, {"-.5", "-0.5"}, {"+", ""},
         {"-5", "-5"}, {"2.5", "2.5"}, {"++5", "++5"}, {"+-5", "+-5"},
+        // No digit, no number made up: a separator alone stays as it is.
+        {".", "."}, {"+.", "."}, {"-.", "-."},
     };
     for (const auto& c : normal) EXPECT_EQ(sumrules::normalisedAnswer(q(c.typed)), q(c.normalised)) << c.typed;
 
     const struct { const char* typed; const char* root; const char* compared; } compared[] = {
         {"2", "2", "2"}, {"2.0", "2", "2"}, {"2.00", "-5", "2"}, {"2.5", "2.50", "2.50"},
         {"-0.5", "-0.50", "-0.50"}, {"2", "2.00", "2.00"}, {"2.500", "2.50", "2.500"},
-        {"3.000", "3", "3.000"}, {"1.333", "1.33", "1.333"}, {"", "3", "0"}, {"2-", "2", "2-"},
+        {"3.000", "3", "3.000"}, {"1.333", "1.33", "1.333"}, {"2-", "2", "2-"},
+        // No answer reads as no number: nothing for a root of 0 to match.
+        {"", "0", ""}, {".", "0.00", "."}, {"-", "0", "-"},
     };
     for (const auto& c : compared)
         EXPECT_EQ(sumrules::comparedText(q(c.typed), q(c.root)), q(c.compared)) << c.typed << " against " << c.root;
@@ -278,7 +282,12 @@ TEST_F(SumRules, AnEntryNeedsEveryRootTheSumHas)
         {"3", "", "3", "3", Entry::Complete},
         {"", "3", "3", "3", Entry::Complete},
         {"+", "", "2", "-5", Entry::OneOfTwoMissing},
-        {"+", "7", "2", "-5", Entry::Complete},
+        // An answer without a digit is no answer.
+        {"+", "7", "2", "-5", Entry::OneOfTwoMissing},
+        {"5", ".", "2", "-5", Entry::OneOfTwoMissing},
+        {"+.", "-", "2", "-5", Entry::NoAnswer},
+        {".", "", "3", "3", Entry::NoAnswer},
+        {"+", "3", "3", "3", Entry::Complete},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sumrules::answerEntry(q(c.y1), q(c.y2), q(c.r1), q(c.r2)), c.entry) << c.y1 << " | " << c.y2;
@@ -306,6 +315,11 @@ TEST_F(SumRules, TwoTypedAnswersAreJudgedAgainstTheTwoRoots)
         // A root whose text ends in ".00": a whole number matches it in either field.
         {"2", "-5", "2.00", "-5", Verdict::BothRight},
         {"-5", "2", "2.00", "-5", Verdict::BothRight},
+        // An answer without a digit matches no root, not even 0.
+        {"+", "5", "0", "0", Verdict::Wrong},
+        {"5", "+.", "0.00", "0.00", Verdict::Wrong},
+        {"0", ".", "0", "0", Verdict::OneRootRight},
+        {".", "7", "0", "7", Verdict::SecondRightOnly},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sumrules::judgeAnswers(q(c.y1), q(c.y2), q(c.r1), q(c.r2)), c.verdict)

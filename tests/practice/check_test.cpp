@@ -79,7 +79,6 @@ TEST_F(CheckTest, VerdictMarksAndSentenceOfEachTypedPair)
         {"-2", "7", "+-2", "7", "only partly correct.", "X", "T", 1, 0.5, nullptr},
         {"-2", "7", "--2", "7", "only partly correct.", "X", "T", 1, 0.5, nullptr},
         {"2", "7", "++2", "7", "only partly correct.", "X", "T", 1, 0.5, nullptr},
-        {"2", "7", "-", "+", "wrong.", "X", "X", 0, 0, nullptr},
         // A double root.
         {"-1.50", "-1.50", "-1.5", "", "correct.", "T", "T", 2, 1, "Your answer is correct!"},
         {"-1.50", "-1.50", "", "-1.5", "correct.", "T", "T", 2, 1, "Your answer is correct!"},
@@ -89,6 +88,10 @@ TEST_F(CheckTest, VerdictMarksAndSentenceOfEachTypedPair)
         {"-1.50", "-1.50", "2", "-1.5", "", "X", "", 0, 0, "Wrong! There is only one answer: x = -1.50"},
         {"-1.50", "-1.50", "2", "", "wrong.", "X", "X", 0, 0, "Your answer is wrong. Answer: x = -1.50"},
         {"-1.50", "-1.50", "2", "3", "wrong.", "X", "X", 0, 0, "Wrong! There is only one answer: x = -1.50"},
+        // A text with no digit is no answer, even against a root of 0.
+        {"0", "0", "+", "5", "wrong.", "X", "X", 0, 0, "Your answer is wrong. Answer: x = 0"},
+        {"0.00", "0.00", "5", "+.", "wrong.", "X", "X", 0, 0, "Your answer is wrong. Answer: x = 0.00"},
+        {"0", "0", "0", ".", "correct.", "T", "T", 2, 1, "Your answer is correct!"},
     };
     for (const Row& r : rows) {
         const QString y1 = QString::fromLatin1(r.y1), y2 = QString::fromLatin1(r.y2);
@@ -153,6 +156,11 @@ TEST_F(CheckTest, IncompleteAnswersArePromptedAndChangeNothing)
         {"-2", "3", "", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 2},
         {"-2", " ", "3", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 1},
         {"3", " ", "  ", "Please key in your answers.", QColor(200, 200, 200), 1},
+        // Signs and a separator without a digit are no answer.
+        {"-2", "-", "+", "Please key in your answers.", QColor(200, 200, 200), 1},
+        {"-2", "+.", ".", "Please key in your answers.", QColor(200, 200, 200), 1},
+        {"-2", "+", "3", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 1},
+        {"-2", "3", ".", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.prompt);
