@@ -281,8 +281,8 @@ TEST_F(SumRules, AnEntryNeedsEveryRootTheSumHas)
         {"", "-5", "2", "-5", Entry::OneOfTwoMissing},
         {"3", "", "3", "3", Entry::Complete},
         {"", "3", "3", "3", Entry::Complete},
-        {"+", "", "2", "-5", Entry::OneOfTwoMissing},
         // An answer without a digit is no answer.
+        {"+", "", "2", "-5", Entry::NoAnswer},
         {"+", "7", "2", "-5", Entry::OneOfTwoMissing},
         {"5", ".", "2", "-5", Entry::OneOfTwoMissing},
         {"+.", "-", "2", "-5", Entry::NoAnswer},
