@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             field->setText(settled);
             check(field->text() == settled, "a settled field text stays settled", settled);
         }
-        const QString bad = vx::test::firstBadText(vx::test::shownTexts(open));
+        const QString bad = vx::test::firstBadText(vx::test::shownTexts(open), vx::test::typedTexts());
         check(bad.isEmpty(), "no number gone wrong is shown", bad);
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "tests/support/ui.h"
 #include <QApplication>
 #include <QKeySequence>
+#include <QSet>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -256,7 +257,9 @@ private:
         const int n = Module1.N;
         if (n >= 0 && n < int(std::size(Module1.Eq)))
             texts << QStringLiteral("sum: ") + Module1.Eq[n] << QStringLiteral("roots: ") + Module1.Ans1s + QStringLiteral(" or ") + Module1.Ans2s;
-        const QString bad = vx::test::firstBadText(texts);
+        // What the pupil typed may come back later (the printed answers), after the field is cleared.
+        for (const QString& t : vx::test::typedTexts()) typedEver_.insert(t);
+        const QString bad = vx::test::firstBadText(texts, QStringList(typedEver_.begin(), typedEver_.end()));
         if (bad.isEmpty()) return true;
         ADD_FAILURE() << "shown " << bad.toStdString() << "\n at " << where().toStdString();
         return false;
@@ -268,6 +271,7 @@ private:
     const bool verbose_ = qEnvironmentVariableIsSet("VX_RANDOM_VERBOSE");
     QStringList log_;
     std::map<QString, int> seen_; // events each class was open for
+    QSet<QString> typedEver_;
 };
 
 TEST(RandomUse, EveryWindowSurvivesSeededRandomUse)

@@ -25,11 +25,11 @@ TEST(ScreenCheck, FindsNumbersGoneWrongAndNothingElse)
 TEST(ScreenCheck, ThePupilsOwnTypingShownBackIsNotTheProgramsFault)
 {
     const QStringList shown = {"Name: 2e5", "Answer: x = 3e5"};
-    EXPECT_EQ(vx::test::firstBadText(shown), "\"2e5\" in Name: 2e5");
+    EXPECT_EQ(vx::test::firstBadText(shown, vx::test::typedTexts()), "\"2e5\" in Name: 2e5");
     Module1.reset();
     Window1* w = Window1::instance();
     w->NameField->setText(QStringLiteral("Ann 2e5"));
-    EXPECT_EQ(vx::test::firstBadText(shown), "\"3e5\" in Answer: x = 3e5");
+    EXPECT_EQ(vx::test::firstBadText(shown, vx::test::typedTexts()), "\"3e5\" in Answer: x = 3e5");
     // Typed fields are the pupil's; the rest of the window is the program's.
     for (const QString& t : vx::test::shownTexts(w)) EXPECT_FALSE(t.contains(QLatin1String("2e5"))) << t.toStdString();
 }

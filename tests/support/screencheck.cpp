@@ -46,9 +46,8 @@ QStringList typedTexts()
     return out;
 }
 
-QString firstBadText(const QStringList& texts)
+QString firstBadText(const QStringList& texts, const QStringList& typed)
 {
-    const QStringList typed = typedTexts();
     for (const QString& t : texts) {
         for (auto it = badPattern().globalMatch(t); it.hasNext();) {
             const QString bad = it.next().captured(0);

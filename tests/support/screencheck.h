@@ -20,7 +20,8 @@ QStringList shownTexts(const Window* w);
 QStringList typedTexts();
 
 // The first of texts with a number gone wrong that is not the pupil's own
-// typing shown back (a name "2e5" on the report), with what is wrong in it; empty when none.
-QString firstBadText(const QStringList& texts);
+// typing shown back (a name "2e5" on the report: part of one of typed), with
+// what is wrong in it; empty when none.
+QString firstBadText(const QStringList& texts, const QStringList& typed);
 
 } // namespace vx::test
