@@ -1,11 +1,13 @@
 // Keys typed into every text field of every window: the key filters and the
 // handlers that rewrite a field's text. Windows are found by class name, so a
-// new window's fields are fuzzed without a line here.
+// new window's fields are fuzzed without a line here (the guides' filters
+// have their own target, guidefield).
 #include "app/app.h"
 #include "app/windowdirectory.h"
 #include "engine/module1.h"
 #include "fuzz/support.h"
 #include "tests/support/keys.h"
+#include "tests/support/openable.h"
 #include "tests/support/screencheck.h"
 #include <QApplication>
 #include <QTest>
@@ -14,8 +16,6 @@
 using vx::fuzz::check;
 
 namespace {
-
-QStringList windowNames() { return QStringList{QStringLiteral("Window1")} + vx::windowClassNames(); }
 
 vx::Window* openFresh(const QString& name)
 {
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
     vx::fuzz::setUpWindows();
-    const QStringList names = windowNames();
+    const QStringList names = vx::test::openableWindows();
     vx::Window* w = openFresh(names[data[0] % names.size()]);
     if (!w) return 0;
     std::vector<vx::EditField*> fields;

@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       guide::numberField(QStringLiteral("Type a number."), false),
                                       guide::rootField(QStringLiteral("Type a root."), std::nullopt)};
     const guide::FieldRule& rule = rules[data[0] % 4];
-    const int caret = data[1];
+    const QString text = vx::fuzz::typedText(data + 3, size - 3);
+    const int caret = data[1] % (int(text.size()) + 1);
     guide::KeyContext ctx;
     ctx.readOnly = data[2] & 1;
     ctx.empty = data[2] & 2;
     ctx.letter = QStringLiteral("x");
     ctx.decPt = QStringLiteral(".");
-    const QString text = vx::fuzz::typedText(data + 3, size - 3);
 
     for (QChar ch : text) {
         const guide::KeyEffects e = guide::decideKey(rule, QString(ch), ctx);

@@ -7,6 +7,7 @@
 #include "engine/module1.h"
 #include "platform/menubar.h"
 #include "tests/support/keys.h"
+#include "tests/support/openable.h"
 #include "tests/support/screencheck.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
@@ -157,7 +158,7 @@ private:
         return out;
     }
 
-    QStringList names() const { return QStringList{QStringLiteral("Window1")} + windowClassNames(); }
+    QStringList names() const { return vx::test::openableWindows(); }
 
     // The class that has been open for the fewest events, so every one gets its turn.
     QString leastSeen() const
@@ -288,7 +289,7 @@ TEST(RandomUse, EveryWindowSurvivesSeededRandomUse)
         if (!run.step(i)) break;
     }
     // Every window of the program was open at some time in the run.
-    for (const QString& name : QStringList{QStringLiteral("Window1")} + windowClassNames())
+    for (const QString& name : vx::test::openableWindows())
         EXPECT_TRUE(run.opened().count(name)) << name.toStdString() << " never opened with seed " << seed;
     std::printf("random use: seed %llu, %d events, %zu window classes opened\n", static_cast<unsigned long long>(seed),
                 events, run.opened().size());
