@@ -6,9 +6,12 @@
 #include "engine/module1.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include <memory>
 
 namespace {
-App* g_app = nullptr;
+// Owned here: a second start-up (tests start the application again) replaces
+// the first object instead of losing it.
+std::unique_ptr<App> g_app;
 
 void showAboutbox() { Aboutbox::instance()->Show(); }
 void showMainHelp() { MainHelp::instance()->Show(); }
@@ -22,8 +25,8 @@ bool contestAwaitsAnswer()
 }
 } // namespace
 
-App* App::instance() { return g_app; }
-void App::registerInstance(App* app) { g_app = app; }
+App* App::instance() { return g_app.get(); }
+void App::registerInstance(App* app) { g_app.reset(app); }
 
 void App::Event_EnableMenuItems()
 {
