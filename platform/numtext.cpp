@@ -21,15 +21,19 @@ QString Str(double value)
     std::snprintf(buf, sizeof buf, "%.15g", value);
     QString s = QString::fromLatin1(buf);
     if (s.contains(QLatin1Char('e'))) {
-        // Never an exponent: the same digits written out in full.
-        const int exponent = int(std::floor(std::log10(std::fabs(value))));
-        const int decimals = qMax(0, 14 - exponent);
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-        s = QString::fromLatin1(buf);
-        if (s.contains(QLatin1Char('.'))) {
-            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-        }
+        // Never an exponent: the same fifteen digits written out in full, the
+        // point placed by the printed exponent (a logarithm can land on the
+        // wrong side of a power of ten).
+        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+        const QString m = QString::fromLatin1(buf);
+        const int e = m.indexOf(QLatin1Char('e'));
+        const int exponent = m.mid(e + 1).toInt();
+        QString digits = m.left(e).remove(QLatin1Char('.'));
+        while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        if (exponent < 0) s = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        else if (exponent + 1 >= digits.size()) s = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+        else s = digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
+        if (value < 0) s.prepend(QLatin1Char('-'));
     }
     if (s == QLatin1String("-0")) return QStringLiteral("0");
     return s.replace(QLatin1Char('.'), services().decimalSeparator());

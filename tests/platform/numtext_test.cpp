@@ -11,8 +11,14 @@ TEST(NumText, StrWritesWholeValuesAsDigitsAndOthersShortest)
         {3, "3"}, {-12, "-12"}, {0, "0"}, {-0.0, "0"}, {2.5, "2.5"}, {-0.25, "-0.25"},
         {1234567890, "1234567890"}, {0.1 + 0.2, "0.3"}, {85.7, "85.7"}, {26.999999999999996, "27"},
         {1e-7, "0.0000001"}, {1e20, "100000000000000000000"}, {-2.345, "-2.345"}, {1.0 / 3, "0.333333333333333"},
+        // Just under a power of ten, where the fifteen digits round up to it.
+        {9.99999999999999858e-5, "0.0001"}, {-9.99999999999999858e-5, "-0.0001"}, {1.23456789012345e-9, "0.00000000123456789012345"},
+        {9.999999999999999e20, "1000000000000000000000"},
     };
-    for (auto& c : cases) EXPECT_EQ(Str(c.v), QString::fromUtf8(c.text)) << c.v;
+    for (auto& c : cases) {
+        EXPECT_EQ(Str(c.v), QString::fromUtf8(c.text)) << c.v;
+        EXPECT_EQ(Str(Val(Str(c.v))), Str(c.v)) << c.v; // written again the same way
+    }
 }
 
 TEST(NumText, StrAndFormatWriteTheLocaleSeparator)
