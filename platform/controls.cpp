@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace vx {
 namespace {
@@ -152,6 +155,7 @@ struct StaticText::Layout {
     QStringList lines;
     std::vector<QPointF> topLeft;
     std::vector<QStaticText> shaped;
+    std::vector<QRectF> underlines;
 };
 
 const StaticText::Layout& StaticText::layout() const
@@ -165,19 +169,32 @@ const StaticText::Layout& StaticText::layout() const
     measure.Underline = underline_;
     auto l = std::make_shared<Layout>();
     l->font = measure.font();
+    // The painter would draw the font's underline without its own offset, so
+    // that a label away from the window's left edge loses it under its clip:
+    // the bar is drawn here instead, under the whole line with its blanks.
+    l->font.setUnderline(false);
+    const QFontMetricsF metrics(l->font);
+    const double barWidth = std::max(1.0, std::round(metrics.lineWidth()));
+    const double barBelow = std::max(1.0, std::round(metrics.underlinePos()));
     l->lines = measure.wrapLines(text_, multiline_ ? width_ : 0);
     for (int i = 0; i < l->lines.size(); ++i) {
         const QString& line = l->lines[i];
+        // Every blank keeps its room, at a line's end too: labels leave blanks
+        // for the digits laid over them. (Wrapping has already dropped the
+        // blanks where a line breaks.)
+        const double width = measure.StringWidth(line);
         double x = 0;
         if (align_ != Align::Left) {
-            // Blanks at the end of a line take no room, here as in wrapping.
-            qsizetype used = line.size();
-            while (used > 0 && line[used - 1] == QLatin1Char(' ')) --used;
-            const double free = width_ - measure.StringWidth(line.left(used));
+            const double free = width_ - width;
             x = align_ == Align::Center ? free / 2 : free;
         }
         // Lines follow one another at a pitch of the font size.
-        l->topLeft.emplace_back(x, i * size_);
+        const double top = i * size_;
+        l->topLeft.emplace_back(x, top);
+        if (underline_ && width > 0) {
+            const double baseline = std::round(top + metrics.ascent());
+            l->underlines.emplace_back(std::round(x), baseline + barBelow, std::round(x + width) - std::round(x), barWidth);
+        }
         QStaticText shaped(line);
         shaped.setTextFormat(Qt::PlainText);
         shaped.prepare(QTransform(), l->font);
@@ -196,6 +213,7 @@ void StaticText::paint(QWidget* on)
     p.setFont(l.font);
     p.setPen(colour_);
     for (size_t i = 0; i < l.shaped.size(); ++i) p.drawStaticText(l.topLeft[i], l.shaped[i]);
+    for (const QRectF& bar : l.underlines) p.fillRect(bar, colour_);
 }
 
 // ---- text field ----

@@ -1,5 +1,6 @@
 #include "testwindow.h"
 #include "tests/support/testservices.h"
+#include "tests/support/ink.h"
 #include "tests/support/ui.h"
 #include <QAccessible>
 #include <QClipboard>
@@ -547,5 +548,92 @@ TEST(StaticTexts, LinesFollowTheirTextFontAndSize)
     for (const auto& s : steps) {
         s.change();
         EXPECT_EQ(t->drawnLines().size(), s.lines) << s.what;
+    }
+}
+
+namespace {
+
+// Labels away from the window's left edge, as fractions and headings stand.
+class LabelWindow : public vx::WindowClass<LabelWindow> {
+public:
+    static constexpr const char* kClassName = "LabelWindow";
+    vx::StaticText* Numerator = nullptr;
+    vx::StaticText* Heading = nullptr;
+    vx::StaticText* Spaced = nullptr;
+    vx::StaticText* Aligned = nullptr;
+
+protected:
+    void createWindow() override
+    {
+        using namespace vx;
+        build(WindowDef{QStringLiteral("Labels"), 500, 200}, {
+            text(QStringLiteral("Numerator"), 300, 20, 19, 16, QStringLiteral("2")).withFont(QStringLiteral("Helvetica"), 10)
+                .underline().centred().into(Numerator),
+            text(QStringLiteral("Heading"), 100, 50, 120, 18, QStringLiteral("Factors of 5")).withFont(QStringLiteral("Helvetica"), 14)
+                .bold().underline().into(Heading),
+            text(QStringLiteral("Spaced"), 200, 80, 19, 16, QStringLiteral(" b ")).withFont(QStringLiteral("Helvetica"), 10)
+                .underline().centred().into(Spaced),
+            text(QStringLiteral("Aligned"), 150, 120, 120, 20, QString()).withFont(QStringLiteral("Helvetica"), 16).into(Aligned),
+        });
+    }
+};
+
+double widthOf(const StaticText* t, const QString& s)
+{
+    RecordingGraphics g;
+    g.TextFont = t->textFont();
+    g.TextSize = t->textSize();
+    g.Bold = t->bold();
+    return g.StringWidth(s);
+}
+
+QRect boxOf(const Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
+
+} // namespace
+
+TEST(StaticTexts, AnUnderlineShowsUnderTheWholeTextWhereverTheLabelStands)
+{
+    using vx::test::inkOf;
+    LabelWindow* w = LabelWindow::instance();
+    for (StaticText* t : {w->Numerator, w->Heading, w->Spaced}) {
+        SCOPED_TRACE(t->name().toStdString());
+        const QRect box = boxOf(t);
+        t->setUnderline(false);
+        const QRect glyphs = inkOf(w, box, [t] { t->setVisible(false); }, [t] { t->setVisible(true); });
+        t->setUnderline(true);
+        const QRect bar = inkOf(w, box, [t] { t->setUnderline(false); }, [t] { t->setUnderline(true); });
+        ASSERT_FALSE(bar.isEmpty());
+        EXPECT_GT(bar.top(), glyphs.bottom());
+        EXPECT_LE(bar.bottom(), box.bottom());
+        // The bar runs under the text with its blanks, where the text stands.
+        const double width = widthOf(t, t->text());
+        const double left = t->alignment() == Align::Center ? box.left() + (box.width() - width) / 2 : box.left();
+        EXPECT_NEAR(bar.left(), left, 1.0);
+        EXPECT_NEAR(bar.right() + 1, left + width, 1.0);
+    }
+}
+
+TEST(StaticTexts, BlanksAtTheEndOfALineKeepTheirRoomWhateverTheAlignment)
+{
+    using vx::test::inkOf;
+    LabelWindow* w = LabelWindow::instance();
+    StaticText* t = w->Aligned;
+    const QRect box = boxOf(t);
+    const auto ink = [&] { return inkOf(w, box, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }); };
+    const struct { const char* text; Align align; } rows[] = {
+        {"x  =  ", Align::Right}, {"x  =  ", Align::Center}, {"x ", Align::Right},
+        {"  - b", Align::Right}, {"x = 3   ", Align::Center}, {"x  =  ", Align::Left},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        t->setText(QString::fromUtf8(r.text));
+        t->setAlignment(Align::Left);
+        const QRect flush = ink();
+        t->setAlignment(r.align);
+        const double free = box.width() - widthOf(t, t->text());
+        const double shift = r.align == Align::Right ? free : r.align == Align::Center ? free / 2 : 0;
+        const QRect placed = ink();
+        EXPECT_NEAR(placed.left(), flush.left() + shift, 1.0);
+        EXPECT_NEAR(placed.right(), flush.right() + shift, 1.0);
     }
 }
