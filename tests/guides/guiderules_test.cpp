@@ -181,7 +181,17 @@ TEST_F(GuideOpening, WhenTheRearrangeStepIsOfferedAndWhatItSays)
          "Divide both sides of the equation by -1. Re-arrange the equation.",
          "Equation should be in the form: ax^2 + bx + c = 0.",
          "Divide both sides of the equation by -1 and arrange it in descending powers of x."},
-        {"a negative constant first keeps its sign", 1, -12, "–12 – 5x + 2x  = 0", false, "", "", ""},
+        {"a negative constant first is still first", 1, -12, "–12 – 5x + 2x  = 0", true,
+         "Please re-arrange the equation in the form ax^2+ bx + c = 0.", "",
+         "Arrange the equation in the form: ax^2 + bx + c = 0."},
+        {"a negative constant first, signs changed", -1, -3, "–3 + 7x – 2x  = 0", true,
+         "Divide both sides of the equation by -1. Re-arrange the equation.",
+         "Equation should be in the form: ax^2 + bx + c = 0.",
+         "Divide both sides of the equation by -1 and arrange it in descending powers of x."},
+        {"a hyphen for the sign", -1, -3, "-3 + 7x - 2x  = 0", true,
+         "Divide both sides of the equation by -1. Re-arrange the equation.",
+         "Equation should be in the form: ax^2 + bx + c = 0.",
+         "Divide both sides of the equation by -1 and arrange it in descending powers of x."},
         {"the constant's digits elsewhere", 1, 12, "x  + 12x + 12 = 0", false, "", "", ""},
     };
     for (const Case& c : cases) {
