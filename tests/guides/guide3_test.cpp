@@ -175,6 +175,12 @@ TEST_F(Guide3Test, SignAndBFieldRules)
     EXPECT_EQ(g->EditField3->text(), "-");
     g->EditField3->setText(QString());
     EXPECT_EQ(g->EditField3->text(), "+/-");
+    // The sign field takes signs only: no digit replaces "+/-" or joins a sign.
+    g->EditField3->setFocus();
+    test::type(g->EditField3, QStringLiteral("5"));
+    EXPECT_EQ(g->EditField3->text(), "+/-");
+    test::type(g->EditField3, QStringLiteral("+2"));
+    EXPECT_EQ(g->EditField3->text(), "+");
     // Letters go nowhere in the sign and b fields; a b field keeps a leading zero.
     test::type(g->EditField5, QStringLiteral("x0a5"));
     EXPECT_EQ(g->EditField5->text(), "05");

@@ -61,6 +61,11 @@ TEST(GuideFieldKeys, WhatEachKeyDoes)
     const FieldRule noMinus = numberField(QStringLiteral("Please key in the numbers and click 'Continue'."), false);
     const FieldRule rearrange = rearrangeField();
     const FieldRule root = rootField(QStringLiteral("Please key in the final answers."), std::nullopt);
+    FieldRule returnOnly = root;
+    returnOnly.promptOnReturn = false;
+    FieldRule sign;
+    sign.extraKeys = QStringLiteral("+-");
+    sign.digits = false;
     // {grey, prompt, push, caps, swallow}
     const KeyCase cases[] = {
         {"digit in an empty field", number, "5", false, true, {true, true, false, false, false}},
@@ -99,6 +104,11 @@ TEST(GuideFieldKeys, WhatEachKeyDoes)
         {"root: comma is not the separator", root, ",", false, false, {true, false, false, false, true}},
         {"root: plus refused", root, "+", false, false, {true, false, false, false, true}},
         {"root: prompt", root, "1", false, true, {true, true, false, false, false}},
+        {"Return only pushes where the step speaks alone", returnOnly, key(13), false, true, {false, false, true, false, true}},
+        {"...other keys still prompt there", returnOnly, key(9), false, true, {false, true, false, false, false}},
+        {"sign field: digit refused", sign, "5", false, false, {true, false, false, false, true}},
+        {"sign field: minus", sign, "-", false, false, {true, false, false, false, false}},
+        {"sign field: Backspace", sign, key(8), false, false, {true, false, false, false, false}},
     };
     for (const KeyCase& c : cases) expectEffects(c);
 }
