@@ -204,7 +204,8 @@ void Guide3::PushButton1_Action()
     } else {
         Module1.GuideUse = 1;
         if (guide::judge(fields) == Press::Right) {
-            guide::say(StaticText13, QStringLiteral("Excellent! All your answers are correct!"));
+            // In the green of the guide's other right answers, whatever the line showed before.
+            guide::say(StaticText13, QStringLiteral("Excellent! All your answers are correct!"), GoodGreen);
             guide::say(Warning, UseFormulas);
             guide::accept(fields, true);
             guide::showAll({StaticText9, StaticText12, StaticText4, PushButton2});
