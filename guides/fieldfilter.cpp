@@ -53,7 +53,7 @@ bool editingKey(ushort code)
 bool accepted(const FieldRule& rule, const QString& key, const KeyContext& ctx)
 {
     const ushort code = key[0].unicode();
-    if ((code >= '0' && code <= '9') || editingKey(code)) return true;
+    if (editingKey(code) || (rule.digits && code >= '0' && code <= '9')) return true;
     if (rule.extraKeys.contains(key[0])) return true;
     if (rule.letter && vx::TextEq(key, ctx.letter)) return true;
     return rule.decimalPoint && !ctx.decPt.isEmpty() && key == ctx.decPt;
@@ -70,7 +70,7 @@ KeyEffects decideKey(const FieldRule& rule, const QString& key, const KeyContext
     const ushort code = key[0].unicode();
     const bool editable = !ctx.readOnly;
     e.grey = editable && code != 9 && code != 13;
-    e.prompt = editable && ctx.empty && !rule.prompt.isEmpty();
+    e.prompt = editable && ctx.empty && !rule.prompt.isEmpty() && (code != 13 || rule.promptOnReturn);
     if (code == 13) {
         e.push = editable;
         e.swallow = true;

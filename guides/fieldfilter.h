@@ -27,10 +27,14 @@ std::optional<QString> twoDecimalWarning(int n);
 
 struct FieldRule {
     QString extraKeys;          // accepted beyond the digits and editing keys
+    bool digits = true;         // false: the digits are refused too (a sign field)
     bool letter = false;        // the sum's letter; its capital beeps and warns
     bool decimalPoint = false;  // Module1.DecPt
     QString prompt;             // written on a key in the empty field; empty: none
     std::optional<QString> promptWarning; // written on Warning with the prompt
+    // Return in the empty field writes the prompt before it pushes the step
+    // button; false: Return only pushes, so the step's own messages stand alone.
+    bool promptOnReturn = true;
     QString leadingRefused;     // first characters the text filter removes
 };
 

@@ -22,12 +22,16 @@ vx::ControlDef label(const QString& name, int l, int t, int w, int h, const QStr
 void Guide3::createWindow()
 {
     using namespace vx;
-    const WindowDef def = guide::windowDef();
+    WindowDef def = guide::windowDef();
+    // Buttons take no focus; of the fields the pattern row comes first.
+    def.focusOrder = QStringList{QStringLiteral("EditField2"), QStringLiteral("EditField3"), QStringLiteral("EditField4"),
+                                 QStringLiteral("EditField5"), QStringLiteral("EditField6"), QStringLiteral("EditField11"),
+                                 QStringLiteral("EditField1"), QStringLiteral("EditField7")};
 
     // Every entry field is hidden until its row shows, and filtered by its rule.
     const auto entryField = [this](const char* name, EditField*& member, int l, int t, int w, int limit,
                                    const QString& initial = QString()) {
-        return guide::entry(QString::fromLatin1(name), l, t, w, 24, limit, initial).hidden().into(member)
+        return guide::entry(QString::fromLatin1(name), l, t, w, 24, limit, initial).borderless().hidden().into(member)
             .onKeyDown([this, &member](const QString& k) { return field_KeyDown(member, k); })
             .onTextChange([this, &member] { field_TextChange(member); });
     };

@@ -79,6 +79,7 @@ bool Guide3::field_KeyDown(vx::EditField* f, const QString& key)
         rule.letter = true;
     } else if (f == EditField3) {
         rule.extraKeys = QStringLiteral("+-");
+        rule.digits = false;
     } else if (f == EditField7) {
         if (editable && !isReturn(key)) {
             guide::say(StaticText13, QStringLiteral("Please key in the answer and click 'Continue'."));
@@ -91,6 +92,7 @@ bool Guide3::field_KeyDown(vx::EditField* f, const QString& key)
         rule = guide::rootField(QStringLiteral("Please key in the final answer and click OK."), guide::twoDecimalWarning(Module1.N));
         // The letter passes in either case, without the caps warning.
         rule.extraKeys += letter() + letter().toUpper();
+        rule.promptOnReturn = false;
         step = PushButton7;
     }
     // EditField5 and EditField6 take digits only.
@@ -202,7 +204,8 @@ void Guide3::PushButton1_Action()
     } else {
         Module1.GuideUse = 1;
         if (guide::judge(fields) == Press::Right) {
-            guide::say(StaticText13, QStringLiteral("Excellent! All your answers are correct!"));
+            // In the green of the guide's other right answers, whatever the line showed before.
+            guide::say(StaticText13, QStringLiteral("Excellent! All your answers are correct!"), GoodGreen);
             guide::say(Warning, UseFormulas);
             guide::accept(fields, true);
             guide::showAll({StaticText9, StaticText12, StaticText4, PushButton2});

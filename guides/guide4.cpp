@@ -25,7 +25,12 @@ vx::ControlDef blue(vx::ControlDef d) { return d.colour(24, 34, 205); }
 void Guide4::createWindow()
 {
     using namespace vx;
-    const WindowDef def = guide::windowDef();
+    WindowDef def = guide::windowDef();
+    // Method 1's fields, then Method 2's: factors, square terms, rearrange, roots.
+    def.focusOrder = QStringList{QStringLiteral("EditField3"), QStringLiteral("EditField4"), QStringLiteral("EditField5"),
+                                 QStringLiteral("EditField6"), QStringLiteral("EditField1"), QStringLiteral("EditField10"),
+                                 QStringLiteral("EditField12"), QStringLiteral("EditField13"), QStringLiteral("EditField9"),
+                                 QStringLiteral("EditField2"), QStringLiteral("EditField7")};
 
     // Every entry field is hidden until its row shows, and filtered by its rule.
     const auto entryField = [this](const char* name, EditField*& member, int l, int t, int w, int limit) {
@@ -206,6 +211,16 @@ void Guide4::Event_Open()
         guide::showAll({StaticText17, StaticText18, StaticText21, StaticText22, StaticText41, EditField12, EditField13, PushButton3});
     else
         guide::showAll({StaticText39, EditField9, PushButton7});
+    if (!method2Only) return;
+    // Shown, the window puts the caret in Method 2's first field; its prompt
+    // shows as Method 1's does, since that focus reaches no handler.
+    if (Module1.Cf == 1) {
+        EditField12->setFocus();
+        hintField_GotFocus(EditField12);
+    } else {
+        EditField9->setFocus();
+        EditField9_GotFocus();
+    }
 }
 
 void Guide4::Canvas2_Paint(vx::Graphics& g)

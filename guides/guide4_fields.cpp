@@ -68,6 +68,7 @@ bool Guide4::field_KeyDown(vx::EditField* f, const QString& key)
     } else {
         rule = guide::rootField(QStringLiteral("Please key in the final answers and click OK."),
                                 guide::twoDecimalWarning(Module1.N));
+        rule.promptOnReturn = false;
         step = PushButton8;
     }
     return guide::filterKey({f, step, StaticText13, Warning}, rule, key);

@@ -1,4 +1,5 @@
 #include "guides/rearrange.h"
+#include "engine/equationdisplay.h"
 #include "engine/module1.h"
 #include "guides/fieldfilter.h"
 #include "guides/stepcheck.h"
@@ -16,7 +17,10 @@ const QString Divide = QStringLiteral("Divide both sides of the equation by ");
 
 bool constantFirst(int n)
 {
-    return vx::TextEq(vx::NthField(Module1.Eq[n], QStringLiteral(" "), 1), constantText(n));
+    // A negative constant in front keeps its sign ("–3 + 7x – 2x² = 0"): it still stands first.
+    QString first = vx::NthField(Module1.Eq[n], QStringLiteral(" "), 1);
+    if (first.startsWith(QChar(vx::EnDash)) || first.startsWith(QLatin1Char('-'))) first.remove(0, 1);
+    return vx::TextEq(first, constantText(n));
 }
 
 bool constantAlone(int n)

@@ -27,7 +27,7 @@ struct Opening {
 
 // Reads Module1.Cf, Eq(n) and C(n).
 Opening rearrangeOpening(int n);
-// The constant stands first in Eq(n) / alone on its right side.
+// The constant stands first in Eq(n), signed or not / alone on its right side.
 bool constantFirst(int n);
 bool constantAlone(int n);
 

@@ -165,6 +165,9 @@ struct WindowDef {
     bool visible = true;         // shown when created
     bool closeBox = true;
     bool minimiseBox = false;
+    // The order Tab visits the named controls in; the others keep the table's
+    // order around them. Empty: the table's order throughout.
+    QStringList focusOrder;
 };
 
 } // namespace vx

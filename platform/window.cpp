@@ -200,6 +200,18 @@ void Window::build(const WindowDef& def, const std::vector<ControlDef>& table)
         controls_.push_back(std::move(c));
     }
     for (size_t i = 0; i < table.size(); ++i) attachEvents(controls_[controls_.size() - table.size() + i].get(), table[i].events_);
+    applyFocusOrder();
+}
+
+void Window::applyFocusOrder()
+{
+    const auto widgetOf = [this](const QString& name) {
+        Control* c = control(name);
+        if (!c || !c->widget()) missingControl(name, -1);
+        return c->widget();
+    };
+    for (qsizetype i = 1; i < def_.focusOrder.size(); ++i)
+        QWidget::setTabOrder(widgetOf(def_.focusOrder[i - 1]), widgetOf(def_.focusOrder[i]));
 }
 
 void Window::construct()

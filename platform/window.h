@@ -97,6 +97,7 @@ private:
     friend class WindowRegister;
     void construct();
     void place();
+    void applyFocusOrder();
     [[noreturn]] void missingControl(const QString& name, int index) const;
 
     QString className_;

@@ -125,6 +125,9 @@ TEST_F(Guide2Test, OpensOnTheRearrangeStepOnlyWhenTheEquationNeedsIt)
         {"constant first, factor -1", -2, 5, 12, "12 + 5x – 2x  = 0", true,
          "Divide both sides of the equation by -1. Re-arrange the equation.",
          "Equation should be in the form: ax^2 + bx + c = 0."},
+        {"negative constant first, factor -1", -2, 7, -3, "–3 + 7x – 2x  = 0", true,
+         "Divide both sides of the equation by -1. Re-arrange the equation.",
+         "Equation should be in the form: ax^2 + bx + c = 0."},
     };
     for (const Case& c : cases) {
         Guide2* g = open(c.a, c.b, c.c, c.eq);
@@ -202,6 +205,19 @@ TEST_F(Guide2Test, RearrangeWrongAnswerIsRewrittenRedWithAHint)
     // Typing turns the red text grey again.
     test::type(g->EditField8, QStringLiteral("1"));
     EXPECT_EQ(g->EditField8->textColor(), colour::TypingGrey);
+}
+
+TEST_F(Guide2Test, ANegativeConstantFirstAsksForTheOrderToo)
+{
+    // Divided by -1 but left in the shown order: the hint asks for the order.
+    Guide2* g = open(-2, 7, -3, "–3 + 7x – 2x  = 0");
+    fill(g->EditField8, QStringLiteral("3-7x+2x^2"));
+    enter(g->EditField8);
+    EXPECT_EQ(g->StaticText13->text(), "Sorry your answer is wrong. Please try again.");
+    EXPECT_EQ(g->Warning->text(), "Divide both sides of the equation by -1 and arrange it in descending powers of x.");
+    fill(g->EditField8, QStringLiteral("2x^2-7x+3"));
+    enter(g->EditField8);
+    EXPECT_EQ(g->StaticText13->text(), "Good! You've got it right!");
 }
 
 TEST_F(Guide2Test, RearrangeRightAnswerOpensTheCoefficientsInGreen)

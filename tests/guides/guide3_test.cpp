@@ -76,6 +76,16 @@ protected:
 
 // ---------------------------------------------------------------- opening
 
+TEST_F(Guide3Test, NoEntryFieldHasABorder)
+{
+    Guide3* g = open(1, 6, 9, "x  + 6x + 9 = 0");
+    for (const auto& c : g->controls()) {
+        if (auto* f = dynamic_cast<EditField*>(c.get())) {
+            EXPECT_FALSE(f->hasBorder()) << f->name().toStdString();
+        }
+    }
+}
+
 TEST_F(Guide3Test, OpeningValues)
 {
     struct Case {
@@ -175,6 +185,12 @@ TEST_F(Guide3Test, SignAndBFieldRules)
     EXPECT_EQ(g->EditField3->text(), "-");
     g->EditField3->setText(QString());
     EXPECT_EQ(g->EditField3->text(), "+/-");
+    // The sign field takes signs only: no digit replaces "+/-" or joins a sign.
+    g->EditField3->setFocus();
+    test::type(g->EditField3, QStringLiteral("5"));
+    EXPECT_EQ(g->EditField3->text(), "+/-");
+    test::type(g->EditField3, QStringLiteral("+2"));
+    EXPECT_EQ(g->EditField3->text(), "+");
     // Letters go nowhere in the sign and b fields; a b field keeps a leading zero.
     test::type(g->EditField5, QStringLiteral("x0a5"));
     EXPECT_EQ(g->EditField5->text(), "05");
@@ -212,6 +228,10 @@ TEST_F(Guide3Test, PatternCheck)
     EXPECT_EQ(g->EditField3->textColor(), colour::Red);
     EXPECT_EQ(g->focusedField(), g->EditField3);
     EXPECT_FALSE(g->defaultButton());
+    // A marked field that the check gives the focus has its marker selected.
+    pattern(g, "2x", "-", "", "3", "3");
+    EXPECT_EQ(g->focusedField(), g->EditField4);
+    EXPECT_EQ(g->EditField4->selText(), "?");
 
     // Only the sign wrong.
     pattern(g, "2x", "+", "2x", "3", "3");
@@ -223,6 +243,8 @@ TEST_F(Guide3Test, PatternCheck)
     // Right: frozen on the window's colour, the factor row opens.
     pattern(g, "2x", "-", "2x", "3", "3");
     EXPECT_EQ(g->StaticText13->text(), "Excellent! All your answers are correct!");
+    // In the guide's green, not the grey of the wrong try before.
+    EXPECT_EQ(g->StaticText13->textColor(), GoodGreen);
     EXPECT_EQ(g->Warning->text(), "Use one of the formulas above to find the right answer.");
     for (EditField* f : {g->EditField2, g->EditField3, g->EditField4, g->EditField5, g->EditField6}) {
         EXPECT_TRUE(f->readOnly());
@@ -300,6 +322,31 @@ TEST_F(Guide3Test, FactorStepTermLine)
         EXPECT_EQ(g->StaticText16->visible(), c.termLine) << c.eq;
         if (c.termLine) EXPECT_EQ(g->StaticText16->text(), c.right) << c.eq;
     }
+}
+
+TEST_F(Guide3Test, ReturnInTheEmptyRootFieldOnlyChecks)
+{
+    // The root 0.5 is not whole: a key in the empty field would bring the hint.
+    Guide3* g = open(4, -4, 1, "4x  – 4x + 1 = 0");
+    pattern(g, "2x", "-", "2x", "1", "1");
+    fill(g->EditField7, "2x-1");
+    g->PushButton2->Push();
+    test::press(g->EditField1, Qt::Key_Return);
+    EXPECT_EQ(g->StaticText13->text(), "No, that's not the answer. Please try again.");
+    EXPECT_EQ(g->Warning->text(), "Now calculate the value of x.");
+    EXPECT_EQ(g->EditField1->text(), "");
+}
+
+TEST_F(Guide3Test, TabFollowsTheLayoutsFocusOrder)
+{
+    Guide3* g = atFactor();
+    // Pattern fields first, then the rearrange, root and factor fields: from
+    // the root field Tab reaches the done factor field, which hands it back.
+    fill(g->EditField7, "3x+2");
+    g->PushButton2->Push();
+    ASSERT_EQ(g->focusedField(), g->EditField1);
+    test::press(g->EditField1, Qt::Key_Tab);
+    EXPECT_EQ(g->focusedField(), g->EditField1);
 }
 
 TEST_F(Guide3Test, RootStepHandsTheOneRootBack)

@@ -13,6 +13,7 @@
 #include "tests/practice/drillfixture.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,26 @@ TEST_F(Guide4Test, OpeningValuesAndMethodChoice)
     // The constant step's prompt is the guide's first.
     EXPECT_EQ(g->StaticText13->text(), "Please key in the answer and click 'Continue'.");
     EXPECT_EQ(g->Warning->text(), "(Add 9 to each side of the equation.)");
+}
+
+TEST_F(Guide4Test, MethodTwoAloneOpensWithItsFirstFieldsPrompt)
+{
+    struct Case { int a, c; const char* eq; bool rearrange; const char* feedback; const char* warning; } cases[] = {
+        {2, -18, "2x  – 18 = 0", true, "Divide both sides of the equation by 2. Key in the answer.",
+         "Dividing each side of the equation by the highest common factor makes it simpler."},
+        {1, -9, "x  – 9 = 0", false, "", "(This term must be in the form of a perfect square.)"},
+    };
+    for (const Case& c : cases) {
+        Guide4* g = open(c.a, c.c, c.eq, 1);
+        EditField* first = c.rearrange ? g->EditField9 : g->EditField12;
+        EXPECT_EQ(g->focusedField(), first) << c.eq;
+        EXPECT_EQ(g->StaticText13->text(), c.feedback) << c.eq;
+        EXPECT_EQ(g->Warning->text(), c.warning) << c.eq;
+        // A click into the field that has the caret leaves the prompt standing.
+        test::click(first);
+        EXPECT_EQ(g->StaticText13->text(), c.feedback) << c.eq;
+        EXPECT_EQ(g->Warning->text(), c.warning) << c.eq;
+    }
 }
 
 TEST_F(Guide4Test, LabelsAtOpening)
@@ -342,6 +363,93 @@ TEST_F(Guide4Test, FactorStepMarks)
     two(g->EditField1, "x + 4", g->EditField10, "1x-4", g->PushButton4);
     EXPECT_EQ(g->EditField10->text(), "x - 4");
     EXPECT_TRUE(g->EditField1->readOnly());
+}
+
+// ---------------------------------------------------------------- both root rows
+
+// 4x² − 9 = 0 with Method 1 at its roots and Method 2 at its factors.
+TEST_F(Guide4Test, TabFollowsTheLayoutsFocusOrder)
+{
+    Guide4* g = open(4, -9, "4x  – 9 = 0");
+    fill(g->EditField3, "9");
+    g->PushButton1->Push();
+    fill(g->EditField5, "4");
+    g->PushButton2->Push();
+    two(g->EditField12, "2x", g->EditField13, "3", g->PushButton3);
+    ASSERT_EQ(g->focusedField(), g->EditField1);
+    // From one factor to the other, and on to the done square terms, not
+    // back to Method 1's first field and its prompts.
+    test::type(g->EditField1, QStringLiteral("2x+3"));
+    test::press(g->EditField1, Qt::Key_Tab);
+    EXPECT_EQ(g->focusedField(), g->EditField10);
+    test::type(g->EditField10, QStringLiteral("2x-3"));
+    test::press(g->EditField10, Qt::Key_Tab);
+    EXPECT_EQ(g->focusedField(), g->EditField12);
+    EXPECT_EQ(g->StaticText13->text(), "Please key in the factor and click OK.");
+    EXPECT_EQ(g->Warning->text(), "Factorise the left hand side using the formula above.");
+    // The whole round: Method 1's fields, then Method 2's factors before its terms.
+    g->EditField3->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 7 && g->focusedField(); ++i) {
+        test::press(g->focusedField(), Qt::Key_Tab);
+        visited.push_back(g->focusedField() ? g->focusedField()->name() : QStringLiteral("none"));
+    }
+    EXPECT_EQ(visited, (std::vector<QString>{"EditField4", "EditField6", "EditField1", "EditField10", "EditField12",
+                                             "EditField13", "EditField3"}));
+}
+
+TEST_F(Guide4Test, ReturnInAnEmptyRootFieldOnlyPressesOK)
+{
+    // The roots ±1.5 are not whole: a key in an empty root field would bring the hint.
+    struct Case { const char* what; bool method1; } cases[] = {{"Method 1", true}, {"Method 2", false}};
+    for (const Case& c : cases) {
+        Guide4* g = open(4, -9, "4x  – 9 = 0");
+        if (c.method1) {
+            fill(g->EditField3, "9");
+            g->PushButton1->Push();
+            fill(g->EditField5, "4");
+            g->PushButton2->Push();
+        } else {
+            two(g->EditField12, "2x", g->EditField13, "3", g->PushButton3);
+            two(g->EditField1, "2x+3", g->EditField10, "2x-3", g->PushButton4);
+        }
+        EditField* first = c.method1 ? g->EditField4 : g->EditField2;
+        ASSERT_EQ(g->focusedField(), first) << c.what;
+        test::press(first, Qt::Key_Return);
+        EXPECT_EQ(g->StaticText13->text(), "Please key in your answers.") << c.what;
+        EXPECT_EQ(g->StaticText13->textColor(), colour::PromptBlue) << c.what;
+        EXPECT_EQ(g->Warning->text(), "Please key in the final answers.") << c.what;
+    }
+}
+
+TEST_F(Guide4Test, TypingIntoAMarkedRootFieldReplacesTheMark)
+{
+    struct Case { const char* what; bool method1; const char* right; const char* missing; } cases[] = {
+        {"Method 1", true, "1.5", "-1.5"}, {"Method 2", false, "-1.5", "1.5"},
+    };
+    for (const Case& c : cases) {
+        Guide4* g = open(4, -9, "4x  – 9 = 0");
+        if (c.method1) {
+            fill(g->EditField3, "9");
+            g->PushButton1->Push();
+            fill(g->EditField5, "4");
+            g->PushButton2->Push();
+        } else {
+            two(g->EditField12, "2x", g->EditField13, "3", g->PushButton3);
+            two(g->EditField1, "2x+3", g->EditField10, "2x-3", g->PushButton4);
+        }
+        EditField* first = c.method1 ? g->EditField4 : g->EditField2;
+        EditField* second = c.method1 ? g->EditField6 : g->EditField7;
+        PushButton* ok = c.method1 ? g->PushButton6 : g->PushButton8;
+        two(first, c.right, second, "", ok);
+        expectRed(second, "?");
+        ASSERT_EQ(g->focusedField(), second) << c.what;
+        // The pupil types the missing root where the caret is.
+        QTest::keyClicks(second->widget(), QString::fromLatin1(c.missing));
+        EXPECT_EQ(second->text(), c.missing) << c.what;
+        test::press(second, Qt::Key_Return);
+        EXPECT_EQ(g->CButton->caption(), "Done") << c.what;
+    }
 }
 
 // ---------------------------------------------------------------- leaving

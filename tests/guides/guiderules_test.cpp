@@ -61,6 +61,11 @@ TEST(GuideFieldKeys, WhatEachKeyDoes)
     const FieldRule noMinus = numberField(QStringLiteral("Please key in the numbers and click 'Continue'."), false);
     const FieldRule rearrange = rearrangeField();
     const FieldRule root = rootField(QStringLiteral("Please key in the final answers."), std::nullopt);
+    FieldRule returnOnly = root;
+    returnOnly.promptOnReturn = false;
+    FieldRule sign;
+    sign.extraKeys = QStringLiteral("+-");
+    sign.digits = false;
     // {grey, prompt, push, caps, swallow}
     const KeyCase cases[] = {
         {"digit in an empty field", number, "5", false, true, {true, true, false, false, false}},
@@ -99,6 +104,11 @@ TEST(GuideFieldKeys, WhatEachKeyDoes)
         {"root: comma is not the separator", root, ",", false, false, {true, false, false, false, true}},
         {"root: plus refused", root, "+", false, false, {true, false, false, false, true}},
         {"root: prompt", root, "1", false, true, {true, true, false, false, false}},
+        {"Return only pushes where the step speaks alone", returnOnly, key(13), false, true, {false, false, true, false, true}},
+        {"...other keys still prompt there", returnOnly, key(9), false, true, {false, true, false, false, false}},
+        {"sign field: digit refused", sign, "5", false, false, {true, false, false, false, true}},
+        {"sign field: minus", sign, "-", false, false, {true, false, false, false, false}},
+        {"sign field: Backspace", sign, key(8), false, false, {true, false, false, false, false}},
     };
     for (const KeyCase& c : cases) expectEffects(c);
 }
@@ -181,7 +191,17 @@ TEST_F(GuideOpening, WhenTheRearrangeStepIsOfferedAndWhatItSays)
          "Divide both sides of the equation by -1. Re-arrange the equation.",
          "Equation should be in the form: ax^2 + bx + c = 0.",
          "Divide both sides of the equation by -1 and arrange it in descending powers of x."},
-        {"a negative constant first keeps its sign", 1, -12, "–12 – 5x + 2x  = 0", false, "", "", ""},
+        {"a negative constant first is still first", 1, -12, "–12 – 5x + 2x  = 0", true,
+         "Please re-arrange the equation in the form ax^2+ bx + c = 0.", "",
+         "Arrange the equation in the form: ax^2 + bx + c = 0."},
+        {"a negative constant first, signs changed", -1, -3, "–3 + 7x – 2x  = 0", true,
+         "Divide both sides of the equation by -1. Re-arrange the equation.",
+         "Equation should be in the form: ax^2 + bx + c = 0.",
+         "Divide both sides of the equation by -1 and arrange it in descending powers of x."},
+        {"a hyphen for the sign", -1, -3, "-3 + 7x - 2x  = 0", true,
+         "Divide both sides of the equation by -1. Re-arrange the equation.",
+         "Equation should be in the form: ax^2 + bx + c = 0.",
+         "Divide both sides of the equation by -1 and arrange it in descending powers of x."},
         {"the constant's digits elsewhere", 1, 12, "x  + 12x + 12 = 0", false, "", "", ""},
     };
     for (const Case& c : cases) {
