@@ -164,13 +164,15 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         const int x0 = std::min(line->x1(), line->x2()) + 1, x1 = std::max(line->x1(), line->x2()) - 1;
         const int top = line->y1(), bottom = line->y1() + std::max(1, line->penWidth()) - 1;
         if (x1 < x0) continue;
-        bool touches = false;
-        for (int y = top - 1; y <= bottom + 1; ++y) touches = touches || text.rowHas(y, x0, x1);
-        if (touches) faults << said(line, QStringLiteral("runs into text at y %1").arg(top));
         const int left = std::min(line->x1(), line->x2()), right = std::max(line->x1(), line->x2());
         const auto sign = std::find_if(signs.begin(), signs.end(), [&](const RootSign& r) {
             return left < r.numberEnd && right > r.signEnd && r.lineTop >= top - 12 && r.lineTop <= top + 12;
         });
+        // A root bar meets the top of its sign: only the text after the sign counts.
+        const int from = sign == signs.end() ? x0 : std::max(x0, int(std::floor(sign->signEnd)) + 2);
+        bool touches = false;
+        for (int y = top - 1; y <= bottom + 1; ++y) touches = touches || text.rowHas(y, from, x1);
+        if (touches) faults << said(line, QStringLiteral("runs into text at y %1").arg(top));
         if (sign == signs.end()) continue;
         // The bar starts where the sign ends and covers at least the number
         // written straight after it (a formula's radicand runs on past blanks).
@@ -178,7 +180,7 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
             faults << said(line, QStringLiteral("root bar runs from x %1 to %2, its number from %3 to %4")
                                      .arg(left).arg(right).arg(sign->signEnd, 0, 'f', 1).arg(sign->numberEnd, 0, 'f', 1));
         int below = bottom + 1;
-        while (below <= bottom + 16 && !text.rowHas(below, x0, x1)) ++below;
+        while (below <= bottom + 16 && !text.rowHas(below, from, x1)) ++below;
         const int gap = below - bottom - 1;
         // Just above the radicand: nearer to it than to the line above.
         if (below > bottom + 16 || gap > 2)
