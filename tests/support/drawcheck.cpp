@@ -1,5 +1,6 @@
 #include "tests/support/drawcheck.h"
 #include "tests/support/ink.h"
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -154,9 +155,19 @@ std::vector<RootSign> rootSigns(const std::vector<StaticText*>& texts)
 
 void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& faults)
 {
-    // The ink of every label at once, lines and all else left out.
-    const Ink text = inkOfChange(w, [&] { for (auto* t : texts) t->setVisible(false); },
-                                 [&] { for (auto* t : texts) t->setVisible(true); });
+    // The ink of every label and of the text in every field at once, lines and
+    // all else left out (a field's text goes in its own back colour).
+    std::vector<std::pair<EditField*, QColor>> fields;
+    for (const auto& c : w->controls())
+        if (auto* f = dynamic_cast<EditField*>(c.get()); f && f->shownInWindow() && !f->text().isEmpty())
+            fields.emplace_back(f, f->textColor());
+    const Ink text = inkOfChange(w, [&] {
+        for (auto* t : texts) t->setVisible(false);
+        for (auto& [f, colour] : fields) f->setTextColor(f->widget()->palette().color(QPalette::Base));
+    }, [&] {
+        for (auto* t : texts) t->setVisible(true);
+        for (auto& [f, colour] : fields) f->setTextColor(colour);
+    });
     const std::vector<RootSign> signs = rootSigns(texts);
     for (const auto& c : w->controls()) {
         auto* line = dynamic_cast<LineControl*>(c.get());
@@ -164,6 +175,16 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         const int x0 = std::min(line->x1(), line->x2()) + 1, x1 = std::max(line->x1(), line->x2()) - 1;
         const int top = line->y1(), bottom = line->y1() + std::max(1, line->penWidth()) - 1;
         if (x1 < x0) continue;
+        // The bar itself shows: no control laid over it hides it.
+        const Ink own = inkOfChange(w, [line] { line->setVisible(false); }, [line] { line->setVisible(true); });
+        int hidden = 0;
+        for (int x = x0; x <= x1; ++x) {
+            bool seen = false;
+            for (int y = top; y <= bottom; ++y) seen = seen || own.at(x, y);
+            hidden += !seen;
+        }
+        if (hidden * 10 > x1 - x0 + 1)
+            faults << said(line, QStringLiteral("hidden along %1 of its %2 px").arg(hidden).arg(x1 - x0 + 1));
         const int left = std::min(line->x1(), line->x2()), right = std::max(line->x1(), line->x2());
         const auto sign = std::find_if(signs.begin(), signs.end(), [&](const RootSign& r) {
             return left < r.numberEnd && right > r.signEnd && r.lineTop >= top - 12 && r.lineTop <= top + 12;
