@@ -105,6 +105,7 @@ MainHelp* helpAt(int page)
 Guide2* formulaGuide(bool toTheRoots)
 {
     Guide2* g = guideOn<Guide2>("1", "-1", "-1");
+    if (!g) return g;
     step({{g->EditField10, "1"}, {g->EditField1, "-1"}, {g->EditField2, "-1"}}, g->PushButton4);
     step({{g->EditField6, "-1"}, {g->EditField5, "-1"}, {g->EditField4, "1"}, {g->EditField3, "-1"}, {g->EditField7, "1"}},
          g->PushButton1);
@@ -121,6 +122,7 @@ Guide2* formulaGuide(bool toTheRoots)
 Guide4* rootsGuideByMethod1()
 {
     Guide4* g = guideOn<Guide4>("4", "0", "-9");
+    if (!g) return g;
     step({{g->EditField3, "9"}}, g->PushButton1);
     step({{g->EditField5, "4"}}, g->PushButton2);
     step({{g->EditField4, "1.5"}, {g->EditField6, "-1.5"}}, g->PushButton6);
@@ -131,6 +133,7 @@ Guide4* rootsGuideByMethod1()
 Guide4* rootsGuideByMethod2()
 {
     Guide4* g = guideOn<Guide4>("4", "0", "-9");
+    if (!g) return g;
     step({{g->EditField12, "2x"}, {g->EditField13, "3"}}, g->PushButton3);
     step({{g->EditField1, "2x+3"}, {g->EditField10, "2x-3"}}, g->PushButton4);
     step({{g->EditField2, "-1.5"}, {g->EditField7, "1.5"}}, g->PushButton8);
@@ -145,6 +148,7 @@ Window2* contestStarted()
     Module1.Level = 1;
     w1->PushButton1->Push();
     Window2* w2 = Window2::existing();
+    if (!w2) return w2;
     vx::test::type(w2->NameField2, QStringLiteral("Ben"));
     w2->PushButton5->Push();
     w2->StartButton->Push();
@@ -154,7 +158,7 @@ Window2* contestStarted()
 // The states that show the help centre's underlined headings, the about box's
 // address, the guides' formula boxes and rows, and the sums on the practice
 // and contest windows.
-TEST(Drawing, PagesGuidesAndHelpAtTheirSteps)
+TEST(Drawing, GuidesHelpAndSumsAtTheirSteps)
 {
     const State states[] = {
         {"MainHelp-Tutorial", [] { return helpAt(0); }},

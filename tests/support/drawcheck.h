@@ -1,7 +1,8 @@
 #pragma once
 // What a pupil would see drawn wrong in a window, read from grabs of the whole
 // window: an underline (a fraction bar) missing or off its text, a root bar off
-// its radicand, a line that runs into text, a glyph cut by its label's box.
+// its radicand, a line that runs into text or lies hidden under another
+// control, a glyph cut by its label's box.
 #include "platform/window.h"
 #include <QStringList>
 
