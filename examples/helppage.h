@@ -32,6 +32,16 @@ protected:
     vx::ControlDef nextButton();
     // The first heading, which the formula pages renumber as they open.
     vx::ControlDef firstHeading(int l, int t, const char* text, int w = 80);
+    // The bar of a square root, a 1-pixel line. The row places it for the
+    // layout's font; once the page is built it is laid over the radicand as
+    // drawn: from where its "√" ends to where the number under it ends (a
+    // radicand written in other labels keeps the row's end), one clear pixel
+    // above the radicand's highest glyph.
+    vx::ControlDef rootBar(const char* name, int x1, int y1, int x2, int y2);
+
+private:
+    void fitRootBars();
+    std::vector<QString> rootBars_;
 };
 
 namespace examples {

@@ -52,7 +52,7 @@ std::vector<vx::ControlDef> HelpWindow2::pageTable()
         label("StaticText20", 424, 161, 19, 16, {"x"}).colour(kBlue).rightAligned(),
         raised("StaticText21", 443, 158, "2", 19, 16).colour(kBlue),
         label("StaticText22", 490, 161, 19, 16, {"- 6"}).colour(kBlue),
-        label("StaticText23", 522, 108, 19, 16, {"- 2x"}),
+        label("StaticText23", 522, 108, 20, 16, {"- 2x"}),
         label("StaticText24", 520, 135, 27, 16, {"+ 3x"}),
         label("StaticText25", 527, 161, 19, 16, {"+ x"}).colour(kBlue),
         rule("Separator2", 17, 186),

@@ -64,7 +64,7 @@ std::vector<vx::ControlDef> HelpWindow2a::pageTable()
         label("StaticText9", 429, 258, 19, 16, {"x"}).colour(kBlue).rightAligned(),
         raised("StaticText10", 448, 255, "2", 19, 16).colour(kBlue),
         label("StaticText11", 493, 258, 19, 16, {"+ 9"}).colour(kBlue),
-        label("StaticText12", 525, 207, 19, 16, {"- 3x"}),
+        label("StaticText12", 525, 207, 20, 16, {"- 3x"}),
         label("StaticText13", 525, 234, 27, 16, {"- 3x"}),
         label("StaticText14", 524, 258, 30, 16, {"- 6x"}).colour(kBlue),
         label("StaticText15", 36, 284, 223, 15, {"OR use formula: a   - 2ab + b   = (a - b)"}).multiline().colour(kBlue),

@@ -40,7 +40,7 @@ std::vector<vx::ControlDef> helpWindow3::pageTable()
         label("StaticText2", 41, 210, 192, 15, {"[Key in as x = 5 or - 5.]", "", "        "})
             .withFont(QStringLiteral("Arial"), 12).multiline().colour(kBlue),
         label("StaticText24", 132, 158, 252, 14, {"[Add 25 to each side of the equation.]"}).multiline().colour(kBlue),
-        line("Line1", 106, 171, 118, 171),
+        rootBar("Line1", 106, 171, 118, 171),
         heading("StaticText1", 23, 242, "Example 11a", 79),
         label("StaticText6", 38, 294, 236, 83, {
             "        -x   + 25 = 0",

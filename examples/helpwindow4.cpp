@@ -52,7 +52,7 @@ std::vector<vx::ControlDef> HelpWindow4::pageTable()
         label("StaticText20", 424, 70, 19, 16, {"x"}).colour(kBlue).rightAligned(),
         raised("StaticText21", 443, 67, "2", 19, 16).colour(kBlue),
         label("StaticText22", 490, 70, 19, 16, {"- 6"}).colour(kBlue),
-        label("StaticText23", 522, 17, 19, 16, {"- 2x"}),
+        label("StaticText23", 522, 17, 20, 16, {"- 2x"}),
         label("StaticText24", 520, 44, 27, 16, {"+ 3x"}),
         label("StaticText25", 527, 70, 19, 16, {"+ x"}).colour(kBlue),
         rule("Separator2", 15, 110),
@@ -62,6 +62,6 @@ std::vector<vx::ControlDef> HelpWindow4::pageTable()
         raised("StaticText28", 77, 25),
         label("StaticText1", 151, 42, 159, 15, {"[Subtract 6 from each side.]"}).multiline().colour(kBlue),
         label("StaticText54", 151, 162, 289, 21, {"[Divide each side by 3 to make it easier to factorise.]"}).multiline().colour(kBlue),
-        label("StaticText15", 151, 150, 222, 13, {"[Subtract 18 from each side.]"}).multiline().colour(kBlue),
+        label("StaticText15", 151, 150, 222, 14, {"[Subtract 18 from each side.]"}).multiline().colour(kBlue),
     };
 }

@@ -95,9 +95,9 @@ std::vector<vx::ControlDef> HelpWindow7::pageTable()
         label("StaticText54", 394, 376, 161, 16, {"[Key in as x = 3.5 or - 3.5.]"}).multiline().colour(kBlue).withFont(QStringLiteral("Arial"), 12),
         label("StaticText1", 143, 50, 220, 19, {"[Divide each side by 3.]"}).multiline().colour(kBlue),
         label("StaticText55", 156, 309, 191, 17, {"[Divide each side by -3.]"}).multiline().colour(kBlue),
-        line("Line1", 445, 72, 451, 72),
-        line("Line2", 452, 187, 465, 187),
-        line("Line3", 459, 329, 472, 329),
+        rootBar("Line1", 445, 72, 451, 72),
+        rootBar("Line2", 452, 187, 465, 187),
+        rootBar("Line3", 459, 329, 472, 329),
         label("StaticText18", 23, 234, 339, 17, {"Note: Give answers in fraction if no instructions are given."}).multiline().colour(kBlue),
     };
 }

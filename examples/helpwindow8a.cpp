@@ -40,7 +40,7 @@ std::vector<vx::ControlDef> HelpWindow8a::pageTable()
             "x = ±√(23 ÷ 7)",
             "x = ±1.81    (Correct to 2 decimal places)    (Answer)",
         }).multiline(),
-        line("Line2", 120, 205, 160, 205),
-        line("Line3", 113, 65, 126, 65),
+        rootBar("Line2", 120, 205, 160, 205),
+        rootBar("Line3", 113, 65, 126, 65),
     };
 }

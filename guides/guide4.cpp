@@ -100,7 +100,7 @@ void Guide4::createWindow()
         text(QStringLiteral("StaticText32"), 272, 161, 28, 39, QString(QChar(13)) + QStringLiteral("±√"))
             .withFont(QStringLiteral("Symbol"), 20).multiline().hidden().into(StaticText32),
         label(QStringLiteral("StaticText31"), 293, 181, 220, 20, QStringLiteral("(                 )")).hidden().into(StaticText31),
-        line(QStringLiteral("Line1"), 293, 179, 393, 179).pen(2).hidden().into(Line1),
+        line(QStringLiteral("Line1"), 293, 181, 393, 181).pen(2).hidden().into(Line1),
         // Answer row: x = [ ] or [ ].
         label(QStringLiteral("StaticText33"), 154, 204, 91, 20, QStringLiteral("x")).rightAligned().hidden().into(StaticText33)
             .onOpen([this] { letterLabel_Open(StaticText33, QStringLiteral(" ")); }),
@@ -108,7 +108,7 @@ void Guide4::createWindow()
         entryField("EditField4", EditField4, 272, 204, 80, 10),
         label(QStringLiteral("StaticText35"), 353, 204, 37, 23, QStringLiteral("or")).centred().hidden().into(StaticText35),
         entryField("EditField6", EditField6, 392, 204, 80, 10),
-        label(QStringLiteral("StaticText36"), 489, 206, 80, 16, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText36),
+        label(QStringLiteral("StaticText36"), 489, 206, 80, 18, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText36),
         guide::step(QStringLiteral("PushButton6"), 581, 199, QStringLiteral("OK")).into(PushButton6)
             .onAction([this] { PushButton6_Action(); }),
 
@@ -155,7 +155,7 @@ void Guide4::createWindow()
         rootField("EditField2", EditField2, 210),
         label(QStringLiteral("StaticText5"), 295, 403, 33, 19, QStringLiteral("or")).hidden().into(StaticText5),
         rootField("EditField7", EditField7, 320).centred(),
-        label(QStringLiteral("StaticText20"), 430, 405, 80, 16, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText20),
+        label(QStringLiteral("StaticText20"), 430, 405, 80, 18, QStringLiteral("(Answer)"), 16).bold(false).hidden().into(StaticText20),
         guide::step(QStringLiteral("PushButton8"), 585, 403, QStringLiteral("OK")).into(PushButton8)
             .onAction([this] { PushButton8_Action(); }),
     });

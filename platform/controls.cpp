@@ -206,6 +206,8 @@ const StaticText::Layout& StaticText::layout() const
 
 QStringList StaticText::drawnLines() const { return layout().lines; }
 
+QPointF StaticText::lineOrigin(int i) const { return layout().topLeft.at(size_t(i)); }
+
 void StaticText::paint(QWidget* on)
 {
     const Layout& l = layout();

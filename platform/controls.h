@@ -151,6 +151,8 @@ public:
     bool multiline() const { return multiline_; }
     // The lines as drawn (breaks and wrapping applied).
     QStringList drawnLines() const;
+    // Where drawn line i starts (its left and top), from the label's top-left.
+    QPointF lineOrigin(int i) const;
     void setBounds(int left, int top, int width, int height) override;
     void paint(QWidget* on);
 

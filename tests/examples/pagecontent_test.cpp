@@ -197,7 +197,7 @@ TEST_F(Content, EveryRootBarStartsWhereItsSignEnds)
             bool barred = false;
             for (const auto& c : p->controls()) {
                 auto* bar = dynamic_cast<LineControl*>(c.get());
-                if (bar && bar->y1() == bar->y2() && l.top - bar->y1() >= 0 && l.top - bar->y1() <= 4
+                if (bar && bar->y1() == bar->y2() && std::abs(bar->y1() - l.top) <= 4
                     && std::abs(bar->x1() - end) <= 2)
                     barred = true;
             }
