@@ -1,5 +1,6 @@
 #include "tests/support/drawcheck.h"
 #include "tests/support/ink.h"
+#include "tests/support/ui.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +13,10 @@ constexpr int kInk = 48;
 
 struct Ink {
     QImage a, b;
+    QPoint origin; // where the shots' top-left lies in the window
     bool at(int x, int y) const
     {
+        x -= origin.x(), y -= origin.y();
         if (x < 0 || y < 0 || x >= a.width() || y >= a.height()) return false;
         const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
         return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) >= kInk;
@@ -34,11 +37,20 @@ struct Ink {
     }
 };
 
-Ink inkOfChange(Window* w, const std::function<void()>& change, const std::function<void()>& undo)
+// The window's content as it shows within area (all of it when area is
+// empty): grabbing only what is read keeps a check of every label quick.
+QImage shotOf(Window* w, const QRect& area)
 {
-    Ink ink{windowShot(w), {}};
+    settle();
+    return w->content()->grab(area.isEmpty() ? QRect(QPoint(0, 0), QSize(-1, -1)) : area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Ink inkOfChange(Window* w, const std::function<void()>& change, const std::function<void()>& undo, QRect area = {})
+{
+    area &= w->content()->rect();
+    Ink ink{shotOf(w, area), {}, area.topLeft()};
     change();
-    ink.b = windowShot(w);
+    ink.b = shotOf(w, area);
     undo();
     return ink;
 }
@@ -81,9 +93,9 @@ void checkUnderline(Window* w, StaticText* t, QStringList& faults)
     const QRect box = boxOf(t);
     const QRect around = box.adjusted(-4, -4, 4, 8);
     t->setUnderline(false);
-    const QRect glyphs = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }).within(around);
+    const QRect glyphs = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }, around).within(around);
     t->setUnderline(true);
-    const Ink bar = inkOfChange(w, [t] { t->setUnderline(false); }, [t] { t->setUnderline(true); });
+    const Ink bar = inkOfChange(w, [t] { t->setUnderline(false); }, [t] { t->setUnderline(true); }, around);
     const QStringList lines = t->drawnLines();
     for (int i = 0; i < lines.size(); ++i) {
         const double width = widthOf(t, lines[i]);
@@ -119,7 +131,7 @@ void checkCut(Window* w, StaticText* t, QStringList& faults)
         wide = box.adjusted(0, 0, 0, m); // a wider box would wrap otherwise
         t->setBounds(wide.left(), wide.top(), wide.width(), wide.height());
     }
-    const QRect ink = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }).within(wide);
+    const QRect ink = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }, wide).within(wide);
     t->setBounds(box.left(), box.top(), box.width(), box.height());
     if (ink.isEmpty() || box.contains(ink)) return;
     QStringList sides;
