@@ -164,6 +164,35 @@ std::vector<RootSign> rootSigns(const std::vector<StaticText*>& texts)
     return signs;
 }
 
+// A panel's border crossed by text: a glyph on the border that goes on
+// beyond it runs out of its panel. (A glyph that only touches the border, as
+// in a tight highlight frame, stays in.)
+void checkBorders(Window* w, const Ink& text, QStringList& faults)
+{
+    for (const auto& c : w->controls()) {
+        auto* r = dynamic_cast<RectangleControl*>(c.get());
+        if (!r || !r->shownInWindow() || r->rounded() || r->borderWidth() <= 0) continue;
+        const int l = r->left(), t = r->top(), rt = l + r->width() - 1, btm = t + r->height() - 1;
+        // Ink on the border's outer pixel and the next one out, at one place along the side.
+        auto across = [&](int x, int y, int dx, int dy) { return text.at(x, y) && text.at(x + dx, y + dy); };
+        bool left = false, right = false, top = false, bottom = false;
+        for (int y = t; y <= btm; ++y) {
+            left = left || across(l, y, -1, 0);
+            right = right || across(rt, y, 1, 0);
+        }
+        for (int x = l; x <= rt; ++x) {
+            top = top || across(x, t, 0, -1);
+            bottom = bottom || across(x, btm, 0, 1);
+        }
+        QStringList sides;
+        if (left) sides << QStringLiteral("left");
+        if (right) sides << QStringLiteral("right");
+        if (top) sides << QStringLiteral("top");
+        if (bottom) sides << QStringLiteral("bottom");
+        if (!sides.isEmpty()) faults << said(r, QStringLiteral("text runs across its %1 border").arg(sides.join(QStringLiteral(", "))));
+    }
+}
+
 void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& faults)
 {
     // The ink of every label at once, lines and all else left out.
@@ -196,6 +225,7 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         if (below > bottom + 16 || gap > 2)
             faults << said(line, QStringLiteral("root bar stands %1 px above its radicand").arg(gap));
     }
+    checkBorders(w, text, faults);
 }
 
 } // namespace
