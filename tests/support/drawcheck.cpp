@@ -109,9 +109,13 @@ void checkUnderline(Window* w, StaticText* t, QStringList& faults)
         const double baseline = std::round(o.y() + ascentOf(t));
         if (seen.top() <= baseline || (lines.size() == 1 && glyphs.bottom() <= baseline && seen.top() <= glyphs.bottom()))
             faults << said(t, QStringLiteral("underline runs through its text"));
-        if (std::abs(seen.left() - o.x()) > 1.5 || std::abs(seen.right() + 1 - (o.x() + width)) > 1.5)
+        // The bar runs under the text with its blanks as far as the box: a
+        // numerator's box ends its bar where blanks after it run on (" b    "
+        // over "4a²" must not reach the minus beside it).
+        const double end = std::min(o.x() + width, double(box.right() + 1));
+        if (std::abs(seen.left() - o.x()) > 1.5 || std::abs(seen.right() + 1 - end) > 1.5)
             faults << said(t, QStringLiteral("underline runs from x %1 to %2, its text from %3 to %4")
-                                  .arg(seen.left()).arg(seen.right() + 1).arg(o.x(), 0, 'f', 1).arg(o.x() + width, 0, 'f', 1));
+                                  .arg(seen.left()).arg(seen.right() + 1).arg(o.x(), 0, 'f', 1).arg(end, 0, 'f', 1));
     }
 }
 
@@ -126,6 +130,10 @@ void checkCut(Window* w, StaticText* t, QStringList& faults)
     else if (t->alignment() == Align::Right) wide.adjust(-m, 0, 0, 0);
     else wide.adjust(-m, 0, m, 0);
     const QStringList lines = t->drawnLines();
+    // Glyphs only: the underline is judged above, and the blanks it runs
+    // under may pass the box.
+    const bool underlined = t->underline();
+    t->setUnderline(false);
     t->setBounds(wide.left(), wide.top(), wide.width(), wide.height());
     if (t->drawnLines() != lines) {
         wide = box.adjusted(0, 0, 0, m); // a wider box would wrap otherwise
@@ -133,6 +141,7 @@ void checkCut(Window* w, StaticText* t, QStringList& faults)
     }
     const QRect ink = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }, wide).within(wide);
     t->setBounds(box.left(), box.top(), box.width(), box.height());
+    t->setUnderline(underlined);
     if (ink.isEmpty() || box.contains(ink)) return;
     QStringList sides;
     if (ink.bottom() > box.bottom()) sides << QStringLiteral("%1 px below").arg(ink.bottom() - box.bottom());
@@ -205,13 +214,17 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         const int x0 = std::min(line->x1(), line->x2()) + 1, x1 = std::max(line->x1(), line->x2()) - 1;
         const int top = line->y1(), bottom = line->y1() + std::max(1, line->penWidth()) - 1;
         if (x1 < x0) continue;
-        bool touches = false;
-        for (int y = top - 1; y <= bottom + 1; ++y) touches = touches || text.rowHas(y, x0, x1);
-        if (touches) faults << said(line, QStringLiteral("runs into text at y %1").arg(top));
         const int left = std::min(line->x1(), line->x2()), right = std::max(line->x1(), line->x2());
+        // A root bar: one that starts about where a sign on its line ends (its
+        // number may be a label of its own).
         const auto sign = std::find_if(signs.begin(), signs.end(), [&](const RootSign& r) {
-            return left < r.numberEnd && right > r.signEnd && r.lineTop >= top - 12 && r.lineTop <= top + 12;
+            return left < std::max(r.numberEnd, r.signEnd + 3) && right > r.signEnd && r.lineTop >= top - 12 && r.lineTop <= top + 12;
         });
+        // A root bar joins the top of its sign: only what lies past the sign counts.
+        const int from = sign == signs.end() ? x0 : std::max(x0, int(std::ceil(sign->signEnd)) + 1);
+        bool touches = false;
+        for (int y = top - 1; y <= bottom + 1; ++y) touches = touches || text.rowHas(y, from, x1);
+        if (touches) faults << said(line, QStringLiteral("runs into text at y %1").arg(top));
         if (sign == signs.end()) continue;
         // The bar starts where the sign ends and covers at least the number
         // written straight after it (a formula's radicand runs on past blanks).
@@ -219,7 +232,7 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
             faults << said(line, QStringLiteral("root bar runs from x %1 to %2, its number from %3 to %4")
                                      .arg(left).arg(right).arg(sign->signEnd, 0, 'f', 1).arg(sign->numberEnd, 0, 'f', 1));
         int below = bottom + 1;
-        while (below <= bottom + 16 && !text.rowHas(below, x0, x1)) ++below;
+        while (below <= bottom + 16 && !text.rowHas(below, from, x1)) ++below;
         const int gap = below - bottom - 1;
         // Just above the radicand: nearer to it than to the line above.
         if (below > bottom + 16 || gap > 2)
