@@ -1,12 +1,22 @@
 // Every window as it opens, and in the states that show its fractions, root
 // bars and underlined headings, judged from grabs of the whole window.
 #include "app/window1.h"
+#include "app/windowdirectory.h"
 #include "engine/module1.h"
 #include "tests/support/drawcheck.h"
 #include "tests/support/ink.h"
 #include "tests/support/openable.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
+#include "tests/tutorial/lessontest.h"
+#include "tutorial/revision.h"
+#include "tutorial/revision2.h"
+#include "tutorial/revision3.h"
+#include "tutorial/revision4.h"
+#include "tutorial/revision5.h"
+#include "tutorial/revision6.h"
+#include "tutorial/revision7.h"
+#include "tutorial/revision8.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,16 +60,6 @@ TEST(Drawing, EveryWindowAsItOpens)
 } // namespace
 
 // ---- The lessons, at every stage that shows new labels ----
-#include "app/windowdirectory.h"
-#include "tests/tutorial/lessontest.h"
-#include "tutorial/revision.h"
-#include "tutorial/revision2.h"
-#include "tutorial/revision3.h"
-#include "tutorial/revision4.h"
-#include "tutorial/revision5.h"
-#include "tutorial/revision6.h"
-#include "tutorial/revision7.h"
-#include "tutorial/revision8.h"
 
 namespace {
 
@@ -74,11 +74,11 @@ template <class L> L* lesson()
 void pressOn(Window* w, const std::vector<const char*>& buttons, int presses = -1)
 {
     for (int i = 0; presses < 0 || i < presses; ++i) {
-        vx::PushButton* shown = nullptr;
+        vx::PushButton* next = nullptr;
         for (const char* b : buttons)
-            if (auto* p = w->ctl<vx::PushButton>(QString::fromLatin1(b)); p->visible() && p->enabled()) shown = p;
-        if (!shown) return;
-        vx::test::click(shown);
+            if (auto* p = w->ctl<vx::PushButton>(QString::fromLatin1(b)); p->visible() && p->enabled()) next = p;
+        if (!next) return;
+        vx::test::click(next);
     }
 }
 
@@ -107,6 +107,9 @@ Window* solved(Window* w, const std::vector<const char*>& options, const char* c
     return w;
 }
 
+// A trial-factor lesson: the pad pointed at too early, each pair checked, the
+// info bar's messages (what pointing at each cell, head and foot says, before
+// and after working), the solution and its markers.
 void trialFactorRows(std::vector<Row>& rows, const char* name, std::function<Window*()> open,
                      const std::vector<std::vector<const char*>>& choices, const std::vector<const char*>& right,
                      const char* cont, const std::vector<int>& markers, const std::vector<int>& pointed)
@@ -148,6 +151,8 @@ void trialFactorRows(std::vector<Row>& rows, const char* name, std::function<Win
 // (x - 10)(5x - 9): the widest sum the lesson makes.
 const std::initializer_list<double> kWideSum = {0.45, 1.0 - 1e-9, 8 / 9.0, 0.9, 0.9};
 
+// Lesson 5 at its stages: 0 opened, 1 a wrong grid, 2 the grid right, 3 the
+// factors right, 4 the either-or line, 5 the roots typed, 6 answered.
 Revision5* lesson5At(int stage)
 {
     vx::test::ts().script(kWideSum);
@@ -209,14 +214,14 @@ std::vector<Row> lessonRows()
     pressed("Revision", lesson<Revision>, {"PushButton4", "PushButton1", "PushButton2"}, 14);
     pointedAtEnd("Revision", lesson<Revision>, {"PushButton4", "PushButton1", "PushButton2"}, {114, 27, 29, 30, 12});
 
-    // The info bar's messages: what pointing at each cell, head and foot of the diagrams says.
+    // The cells, heads and feet of both diagrams.
     const std::vector<int> said = {35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 26, 16, 28, 18, 29, 30, 19, 20, 31, 21};
     trialFactorRows(rows, "Revision2", lesson<Revision2>, {{"RadioButton1"}, {"RadioButton2"}, {"RadioButton3"}},
                     {"RadioButton2"}, "PushButton4", {50}, said);
     trialFactorRows(rows, "Revision3", lesson<Revision3>,
                     {{"RadioButton1"}, {"RadioButton2"}, {"RadioButton3"}, {"RadioButton4"}}, {"RadioButton4"},
                     "PushButton5", {59}, [&said] { auto s = said; s.push_back(56); return s; }());
-    // Lesson 4's pairs of -10 after each pair of 6; (- 59x) and (+ 28x) give its longest verdicts.
+    // Lesson 4: every pair of -10 after each pair of 6, for every verdict its info bar gives.
     std::vector<std::vector<const char*>> pairs;
     for (const char* six : {"RadioButton5", "RadioButton6"})
         for (const char* ten : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) pairs.push_back({six, ten});
