@@ -74,7 +74,7 @@ void Revision3::createWindow()
         rectangle(QStringLiteral("Rectangle6"), 182, 87, 210, 60).fill(212, 255, 145),
         pageText(QStringLiteral("StaticText57"), 198, 90, 145, 17, 14, QStringLiteral("Factors of (-6)")).bold().underline(),
         pageText(QStringLiteral("StaticText47"), 198, 109, 160, 17, 14, QStringLiteral("-6 = 1 x (-6 )  or  (-1) x 6")).bold().colour(85, 85, 85),
-        pageText(QStringLiteral("StaticText64"), 202, 130, 160, 14, 14, QStringLiteral("   = 2 x (-3)   or  (-2) x 3\r")).bold().colour(85, 85, 85),
+        pageText(QStringLiteral("StaticText64"), 202, 130, 160, 16, 14, QStringLiteral("   = 2 x (-3)   or  (-2) x 3\r")).bold().colour(85, 85, 85),
         tf.option(radio(QStringLiteral("RadioButton1"), 363, 106, 18, 18).inside(QStringLiteral("Rectangle6")).into(RadioButton1), [this] { choose(0); }),
         tf.option(radio(QStringLiteral("RadioButton2"), 363, 126, 18, 18).inside(QStringLiteral("Rectangle6")).into(RadioButton2), [this] { choose(1); }),
         rectangle(QStringLiteral("Rectangle8"), 420, 87, 226, 60).fill(212, 255, 145),

@@ -174,7 +174,7 @@ void Revision4::createWindow()
         closeButton(this),
         nextButton(this, QStringLiteral("Revision5")),
         pageText(QStringLiteral("StaticText46"), 63, 318, 11, 15, 12, QStringLiteral("2")).bold(),
-        pageText(QStringLiteral("StaticText48"), 35, 445, 613, 31, 12, QStringLiteral("")).colour(24, 34, 205).centred(),
+        pageText(QStringLiteral("StaticText48"), 35, 445, 604, 31, 12, QStringLiteral("")).colour(24, 34, 205).centred(),
         backButton(this, QStringLiteral("Revision3")),
         pageText(QStringLiteral("StaticText4"), 23, 487, 440, 20, 12, QStringLiteral("")).colour(237, 24, 30),
         pageText(QStringLiteral("StaticText10"), 28, 199, 110, 15, 12, QStringLiteral("")).bold().colour(108, 24, 176).rightAligned(),

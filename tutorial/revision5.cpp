@@ -125,10 +125,10 @@ void Revision5::createWindow()
         black("StaticText12", 492, 402, 74, 20, QStringLiteral("(Answer)"), 16).into(StaticText12),
         step("PushButton3", 370, "Continue").into(PushButton3).onAction([this] { PushButton3_Action(); }),
         blue("StaticText16", 155, 117, 77, 20, 18, QStringLiteral("Solve:")),
-        black("StaticText17", 157, 346, 13, 19, QStringLiteral("(")).rightAligned().into(StaticText17),
-        black("StaticText18", 234, 346, 18, 19, QStringLiteral(")(")).rightAligned().into(StaticText18),
+        black("StaticText17", 157, 346, 13, 20, QStringLiteral("(")).rightAligned().into(StaticText17),
+        black("StaticText18", 234, 346, 18, 20, QStringLiteral(")(")).rightAligned().into(StaticText18),
         factor("EditField6", 252, EditField6),
-        black("StaticText19", 310, 346, 18, 19, QStringLiteral(")")).rightAligned().into(StaticText19),
+        black("StaticText19", 310, 346, 18, 20, QStringLiteral(")")).rightAligned().into(StaticText19),
         label("StaticText27", 40, 89, 622, 23,
               QStringLiteral("(Press tab key to move the cursor to the next field. Click Continue when done.)"), 14)
             .multiline().colour(119, 119, 119),

@@ -53,7 +53,7 @@ void Revision6::createWindow()
         band(QStringLiteral("Rectangle1"), 238, 30),
         exponent(50, 169, 245).inside(QStringLiteral("Rectangle1")),
         band(QStringLiteral("Rectangle2"), 29, 38),
-        pageText(name(11), 27, 35, 644, 29, 14,
+        pageText(name(11), 27, 35, 644, 30, 14,
                  QStringLiteral("When a quadratic equation cannot be solved by factorisation, we may use a method called "
                                 "\"Completing the Squares\"."))
             .bold()
@@ -76,7 +76,7 @@ void Revision6::createWindow()
         exponent(7, 98, 111),
         working(8, 82, 124, 11, 15, 14, QStringLiteral("2")),
         exponent(10, 113, 141),
-        working(12, 107, 163, 215, 14, 16, QStringLiteral("      (x - 3)   = 11")),
+        working(12, 107, 163, 215, 18, 16, QStringLiteral("      (x - 3)   = 11")),
         exponent(13, 176, 160),
         working(14, 145, 200, 441, 40, 16,
                 QStringLiteral("      x  = 3 +    11   or  3 -   11\r      x  = 6.32  or  -0.32   (2 decimal places)  (Answer)")),
@@ -95,12 +95,12 @@ void Revision6::createWindow()
         button(QStringLiteral("PushButton1"), 599, 294, 70, 18, QStringLiteral("Continue")).textSize(10).hidden().into(PushButton1)
             .onAction([this] { advance(this, PushButton1Chain()); }),
         hintMarker(marker(58, 383, 97), this, staticTexts({60})),
-        rule(3, 224, 180, 241, 180, 2),
-        rootSign(64, 204, 181, 21, 15, 18, QStringLiteral("±√")),
-        rootSign(70, 233, 198, 21, 15, 18, QStringLiteral("√")),
-        rootSign(71, 321, 198, 21, 15, 18, QStringLiteral("√")),
-        rule(2, 243, 198, 260, 198, 2),
-        rule(5, 331, 198, 348, 198, 2),
+        rule(3, 224, 181, 241, 181, 2),
+        rootSign(64, 204, 181, 21, 16, 18, QStringLiteral("±√")),
+        rootSign(70, 233, 198, 21, 16, 18, QStringLiteral("√")),
+        rootSign(71, 321, 198, 21, 16, 18, QStringLiteral("√")),
+        rule(2, 243, 199, 260, 199, 2),
+        rule(5, 331, 199, 348, 199, 2),
 
         // The second example.
         working(16, 31, 278, 618, 26, 14,
@@ -125,19 +125,19 @@ void Revision6::createWindow()
         hintMarker(marker(43, 383, 389), this, staticTexts({61, 40, 41, 42, 48})),
         hintMarker(marker(35, 383, 406), this, staticTexts({36})),
         working(49, 149, 409, 127, 21, 16, QStringLiteral("x + 2  =       3")),
-        rule(4, 233, 407, 244, 407, 2),
-        rootSign(65, 213, 407, 26, 15, 18, QStringLiteral("±√")),
+        rule(4, 233, 408, 244, 408, 2),
+        rootSign(65, 213, 407, 26, 16, 18, QStringLiteral("±√")),
         working(30, 123, 425, 484, 54, 16,
                 QStringLiteral("            x  =  -2 +    3  or  -2 -    3\r"
                                "            x  ≈  -0.27    or  -3.73   (2 decimal places)  (Answer)")),
         hintMarker(marker(68, 383, 425).inside(name(30)), this, staticTexts({69})),
-        rootSign(72, 247, 422, 26, 15, 18, QStringLiteral("√")),
-        rootSign(73, 331, 422, 26, 15, 18, QStringLiteral("√")),
-        rule(6, 257, 423, 268, 423, 2),
-        rule(7, 342, 423, 353, 423, 2),
+        rootSign(72, 247, 422, 26, 16, 18, QStringLiteral("√")),
+        rootSign(73, 331, 422, 26, 16, 18, QStringLiteral("√")),
+        rule(6, 257, 424, 268, 424, 2),
+        rule(7, 342, 424, 353, 424, 2),
 
         // What the markers show.
-        hintText(60, 398, 99, 207, 13, QStringLiteral("Add 2 to each side of the equation.")),
+        hintText(60, 398, 99, 207, 14, QStringLiteral("Add 2 to each side of the equation.")),
         hintText(39, 399, 119, 195, 32, QStringLiteral("Divide the coefficient of x by 2 \rand then square the result.")),
         hintText(38, 399, 172, 223, 15, identityText(QStringLiteral("-"))),
         hintExponent(45, 567, 170),

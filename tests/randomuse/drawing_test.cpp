@@ -1,6 +1,7 @@
 // Every window as it opens, and in the states that show its fractions, root
 // bars and underlined headings, judged from grabs of the whole window.
 #include "app/window1.h"
+#include "app/windowdirectory.h"
 #include "engine/module1.h"
 #include "guides/guide2.h"
 #include "guides/guide4.h"
@@ -12,6 +13,15 @@
 #include "tests/support/openable.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
+#include "tests/tutorial/lessontest.h"
+#include "tutorial/revision.h"
+#include "tutorial/revision2.h"
+#include "tutorial/revision3.h"
+#include "tutorial/revision4.h"
+#include "tutorial/revision5.h"
+#include "tutorial/revision6.h"
+#include "tutorial/revision7.h"
+#include "tutorial/revision8.h"
 #include "twoplayer/window2.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -185,6 +195,224 @@ TEST(Drawing, GuidesHelpAndSumsAtTheirSteps)
         vx::closeAllWindows();
         vx::test::settle();
     }
+}
+
+} // namespace
+
+// ---- The lessons, at every stage that shows new labels ----
+
+namespace {
+
+using namespace vx::lessontest;
+
+template <class L> L* lesson()
+{
+    return static_cast<L*>(vx::showWindowNamed(QString::fromLatin1(L::kClassName)));
+}
+
+// Presses whichever of the buttons shows, `presses` times (all the way when negative).
+void pressOn(Window* w, const std::vector<const char*>& buttons, int presses = -1)
+{
+    for (int i = 0; presses < 0 || i < presses; ++i) {
+        vx::PushButton* next = nullptr;
+        for (const char* b : buttons)
+            if (auto* p = w->ctl<vx::PushButton>(QString::fromLatin1(b)); p->visible() && p->enabled()) next = p;
+        if (!next) return;
+        vx::test::click(next);
+    }
+}
+
+struct Row {
+    std::string name;
+    std::function<Window*()> open;
+};
+
+// A trial-factor lesson with a pair chosen, both diagrams worked and the pad
+// pointed at: the verdict stands in the info bar.
+Window* checked(Window* w, const std::vector<const char*>& options)
+{
+    for (const char* o : options) vx::test::click(w->control(QString::fromLatin1(o)));
+    workDiagram(w, true);
+    workDiagram(w, false);
+    point(w, QStringLiteral("RoundRectangle1"));
+    return w;
+}
+
+// The correct pair checked, then its solution uncovered to the end.
+Window* solved(Window* w, const std::vector<const char*>& options, const char* cont)
+{
+    checked(w, options);
+    pointAway(w);
+    pressOn(w, {cont});
+    return w;
+}
+
+// A trial-factor lesson: the pad pointed at too early, each pair checked, the
+// info bar's messages (what pointing at each cell, head and foot says, before
+// and after working), the solution and its markers.
+void trialFactorRows(std::vector<Row>& rows, const char* name, std::function<Window*()> open,
+                     const std::vector<std::vector<const char*>>& choices, const std::vector<const char*>& right,
+                     const char* cont, const std::vector<int>& markers, const std::vector<int>& pointed)
+{
+    rows.push_back({std::string(name) + " checked at once", [open] {
+                        Window* w = open();
+                        point(w, QStringLiteral("RoundRectangle1"));
+                        return w;
+                    }});
+    rows.push_back({std::string(name) + " checked unworked", [open, right] {
+                        Window* w = open();
+                        for (const char* o : right) vx::test::click(w->control(QString::fromLatin1(o)));
+                        point(w, QStringLiteral("RoundRectangle1"));
+                        return w;
+                    }});
+    for (size_t k = 0; k < choices.size(); ++k)
+        rows.push_back({std::string(name) + " pair " + std::to_string(k + 1) + " checked",
+                        [open, c = choices[k]] { return checked(open(), c); }});
+    for (bool worked : {false, true})
+        for (int n : pointed)
+            rows.push_back({std::string(name) + (worked ? " worked" : " chosen") + ", pointing at " + std::to_string(n),
+                            [open, right, n, worked] {
+                                Window* w = open();
+                                if (worked) checked(w, right);
+                                else
+                                    for (const char* o : right) vx::test::click(w->control(QString::fromLatin1(o)));
+                                point(w, n);
+                                return w;
+                            }});
+    rows.push_back({std::string(name) + " solved", [open, right, cont] { return solved(open(), right, cont); }});
+    for (int m : markers)
+        rows.push_back({std::string(name) + " solved, marker " + std::to_string(m), [open, right, cont, m] {
+                            Window* w = solved(open(), right, cont);
+                            point(w, m);
+                            return w;
+                        }});
+}
+
+// (x - 10)(5x - 9): the widest sum the lesson makes.
+const std::initializer_list<double> kWideSum = {0.45, 1.0 - 1e-9, 8 / 9.0, 0.9, 0.9};
+
+// Lesson 5 at its stages: 0 opened, 1 a wrong grid, 2 the grid right, 3 the
+// factors right, 4 the either-or line, 5 the roots typed, 6 answered.
+Revision5* lesson5At(int stage)
+{
+    vx::test::ts().script(kWideSum);
+    auto* w = lesson<Revision5>();
+    auto fill = [](vx::EditField* f, const char* t) {
+        f->setText(QString());
+        vx::test::type(f, QString::fromLatin1(t));
+    };
+    if (stage == 0) return w;
+    if (stage == 1) { // a wrong grid, its red and the orange labels' help
+        fill(w->EditField1, "x"), fill(w->EditField3, "9"), fill(w->EditField2, "5x"), fill(w->EditField4, "-10");
+        w->PushButton2->Push();
+        point(w, 43);
+        return w;
+    }
+    fill(w->EditField1, "x"), fill(w->EditField3, "-10"), fill(w->EditField2, "5x"), fill(w->EditField4, "-9");
+    w->PushButton2->Push();
+    if (stage == 2) return w;
+    w->PushButton2->Push();
+    fill(w->EditField5, "x-10"), fill(w->EditField6, "5x-9");
+    w->PushButton3->Push();
+    if (stage == 3) return w;
+    w->PushButton3->Push();
+    if (stage == 4) {
+        point(w, 24);
+        return w;
+    }
+    w->PushButton3->Push();
+    fill(w->EditField8, "10"), fill(w->EditField9, "1.8");
+    if (stage == 5) return w;
+    w->PushButton4->Push();
+    return w;
+}
+
+std::vector<Row> lessonRows()
+{
+    std::vector<Row> rows;
+    using Buttons = std::vector<const char*>;
+    auto pressed = [&rows](const char* name, std::function<Window*()> open, Buttons buttons,
+                           int presses) {
+        for (int n = 1; n <= presses; ++n)
+            rows.push_back({std::string(name) + " press " + std::to_string(n), [open, buttons, n] {
+                                Window* w = open();
+                                pressOn(w, buttons, n);
+                                return w;
+                            }});
+    };
+    auto pointedAtEnd = [&rows](const char* name, std::function<Window*()> open, Buttons buttons,
+                                std::vector<int> markers) {
+        for (int m : markers)
+            rows.push_back({std::string(name) + " marker " + std::to_string(m), [open, buttons, m] {
+                                Window* w = open();
+                                pressOn(w, buttons);
+                                point(w, m);
+                                return w;
+                            }});
+    };
+
+    pressed("Revision", lesson<Revision>, {"PushButton4", "PushButton1", "PushButton2"}, 14);
+    pointedAtEnd("Revision", lesson<Revision>, {"PushButton4", "PushButton1", "PushButton2"}, {114, 27, 29, 30, 12});
+
+    // The cells, heads and feet of both diagrams.
+    const std::vector<int> said = {35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 26, 16, 28, 18, 29, 30, 19, 20, 31, 21};
+    trialFactorRows(rows, "Revision2", lesson<Revision2>, {{"RadioButton1"}, {"RadioButton2"}, {"RadioButton3"}},
+                    {"RadioButton2"}, "PushButton4", {50}, said);
+    trialFactorRows(rows, "Revision3", lesson<Revision3>,
+                    {{"RadioButton1"}, {"RadioButton2"}, {"RadioButton3"}, {"RadioButton4"}}, {"RadioButton4"},
+                    "PushButton5", {59}, [&said] { auto s = said; s.push_back(56); return s; }());
+    // Lesson 4: every pair of -10 after each pair of 6, for every verdict its info bar gives.
+    std::vector<std::vector<const char*>> pairs;
+    for (const char* six : {"RadioButton5", "RadioButton6"})
+        for (const char* ten : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) pairs.push_back({six, ten});
+    trialFactorRows(rows, "Revision4", lesson<Revision4>, pairs, {"RadioButton6", "RadioButton4"}, "PushButton7",
+                    {63, 64}, said);
+
+    const char* const lesson5Stages[] = {"opened", "wrong grid", "grid right", "factors right", "either-or", "roots typed", "answered"};
+    for (int s = 0; s < 7; ++s)
+        rows.push_back({std::string("Revision5 ") + lesson5Stages[s], [s] { return lesson5At(s); }});
+
+    pressed("Revision6", lesson<Revision6>, {"PushButton2", "PushButton1"}, 15);
+    pointedAtEnd("Revision6", lesson<Revision6>, {"PushButton2", "PushButton1"}, {58, 59, 37, 31, 66, 62, 33, 43, 35, 68});
+
+    pressed("Revision7", lesson<Revision7>, {"PushButton1"}, 10);
+    pointedAtEnd("Revision7", lesson<Revision7>, {"PushButton1"}, {123, 95, 98, 102, 104, 106, 114});
+
+    // Lesson 8: each stage as it opens, then with every value it hides uncovered.
+    const std::vector<int> uncovered[7] = {{}, {}, {}, {45, 46, 47, 48, 49}, {35, 31, 34}, {39, 27, 38, 44, 42, 43}, {62, 63}};
+    auto lesson8At = [uncovered](int stage, bool open) {
+        auto* w = lesson<Revision8>();
+        for (int s = 1; s <= stage; ++s) {
+            vx::test::click(w->PushButton1);
+            if (s < stage || !open)
+                for (int n : uncovered[s]) vx::test::click(st(w, n));
+        }
+        return w;
+    };
+    for (int s = 1; s <= 6; ++s) {
+        if (!uncovered[s].empty())
+            rows.push_back({"Revision8 stage " + std::to_string(s) + " opened", [lesson8At, s] { return lesson8At(s, true); }});
+        rows.push_back({"Revision8 stage " + std::to_string(s), [lesson8At, s] { return lesson8At(s, false); }});
+    }
+    for (int m : {114, 53, 57})
+        rows.push_back({"Revision8 marker " + std::to_string(m), [lesson8At, m] {
+                            Window* w = lesson8At(6, false);
+                            point(w, m);
+                            return w;
+                        }});
+    return rows;
+}
+
+TEST(Drawing, LessonsAtEveryStage)
+{
+    for (const Row& row : lessonRows()) {
+        Module1.reset();
+        vx::closeAllWindows();
+        vx::test::settle();
+        expectNothingDrawnWrong({row.name.c_str(), row.open});
+    }
+    vx::closeAllWindows();
+    vx::test::settle();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/drawcheck.h"
 #include "tests/support/ink.h"
+#include "tests/support/ui.h"
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,10 @@ constexpr int kInk = 48;
 
 struct Ink {
     QImage a, b;
+    QPoint origin; // where the shots' top-left lies in the window
     bool at(int x, int y) const
     {
+        x -= origin.x(), y -= origin.y();
         if (x < 0 || y < 0 || x >= a.width() || y >= a.height()) return false;
         const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
         return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) >= kInk;
@@ -35,11 +38,20 @@ struct Ink {
     }
 };
 
-Ink inkOfChange(Window* w, const std::function<void()>& change, const std::function<void()>& undo)
+// The window's content as it shows within area (all of it when area is
+// empty): grabbing only what is read keeps a check of every label quick.
+QImage shotOf(Window* w, const QRect& area)
 {
-    Ink ink{windowShot(w), {}};
+    settle();
+    return w->content()->grab(area.isEmpty() ? QRect(QPoint(0, 0), QSize(-1, -1)) : area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Ink inkOfChange(Window* w, const std::function<void()>& change, const std::function<void()>& undo, QRect area = {})
+{
+    area &= w->content()->rect();
+    Ink ink{shotOf(w, area), {}, area.topLeft()};
     change();
-    ink.b = windowShot(w);
+    ink.b = shotOf(w, area);
     undo();
     return ink;
 }
@@ -82,9 +94,9 @@ void checkUnderline(Window* w, StaticText* t, QStringList& faults)
     const QRect box = boxOf(t);
     const QRect around = box.adjusted(-4, -4, 4, 8);
     t->setUnderline(false);
-    const QRect glyphs = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }).within(around);
+    const QRect glyphs = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }, around).within(around);
     t->setUnderline(true);
-    const Ink bar = inkOfChange(w, [t] { t->setUnderline(false); }, [t] { t->setUnderline(true); });
+    const Ink bar = inkOfChange(w, [t] { t->setUnderline(false); }, [t] { t->setUnderline(true); }, around);
     const QStringList lines = t->drawnLines();
     for (int i = 0; i < lines.size(); ++i) {
         const double width = widthOf(t, lines[i]);
@@ -98,9 +110,13 @@ void checkUnderline(Window* w, StaticText* t, QStringList& faults)
         const double baseline = std::round(o.y() + ascentOf(t));
         if (seen.top() <= baseline || (lines.size() == 1 && glyphs.bottom() <= baseline && seen.top() <= glyphs.bottom()))
             faults << said(t, QStringLiteral("underline runs through its text"));
-        if (std::abs(seen.left() - o.x()) > 1.5 || std::abs(seen.right() + 1 - (o.x() + width)) > 1.5)
+        // The bar runs under the text with its blanks as far as the box: a
+        // numerator's box ends its bar where blanks after it run on (" b    "
+        // over "4a²" must not reach the minus beside it).
+        const double end = std::min(o.x() + width, double(box.right() + 1));
+        if (std::abs(seen.left() - o.x()) > 1.5 || std::abs(seen.right() + 1 - end) > 1.5)
             faults << said(t, QStringLiteral("underline runs from x %1 to %2, its text from %3 to %4")
-                                  .arg(seen.left()).arg(seen.right() + 1).arg(o.x(), 0, 'f', 1).arg(o.x() + width, 0, 'f', 1));
+                                  .arg(seen.left()).arg(seen.right() + 1).arg(o.x(), 0, 'f', 1).arg(end, 0, 'f', 1));
     }
 }
 
@@ -115,13 +131,18 @@ void checkCut(Window* w, StaticText* t, QStringList& faults)
     else if (t->alignment() == Align::Right) wide.adjust(-m, 0, 0, 0);
     else wide.adjust(-m, 0, m, 0);
     const QStringList lines = t->drawnLines();
+    // Glyphs only: the underline is judged above, and the blanks it runs
+    // under may pass the box.
+    const bool underlined = t->underline();
+    t->setUnderline(false);
     t->setBounds(wide.left(), wide.top(), wide.width(), wide.height());
     if (t->drawnLines() != lines) {
         wide = box.adjusted(0, 0, 0, m); // a wider box would wrap otherwise
         t->setBounds(wide.left(), wide.top(), wide.width(), wide.height());
     }
-    const QRect ink = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }).within(wide);
+    const QRect ink = inkOfChange(w, [t] { t->setVisible(false); }, [t] { t->setVisible(true); }, wide).within(wide);
     t->setBounds(box.left(), box.top(), box.width(), box.height());
+    t->setUnderline(underlined);
     if (ink.isEmpty() || box.contains(ink)) return;
     QStringList sides;
     if (ink.bottom() > box.bottom()) sides << QStringLiteral("%1 px below").arg(ink.bottom() - box.bottom());
@@ -153,6 +174,35 @@ std::vector<RootSign> rootSigns(const std::vector<StaticText*>& texts)
     return signs;
 }
 
+// A panel's border crossed by text: a glyph on the border that goes on
+// beyond it runs out of its panel. (A glyph that only touches the border, as
+// in a tight highlight frame, stays in.)
+void checkBorders(Window* w, const Ink& text, QStringList& faults)
+{
+    for (const auto& c : w->controls()) {
+        auto* r = dynamic_cast<RectangleControl*>(c.get());
+        if (!r || !r->shownInWindow() || r->rounded() || r->borderWidth() <= 0) continue;
+        const int l = r->left(), t = r->top(), rt = l + r->width() - 1, btm = t + r->height() - 1;
+        // Ink on the border's outer pixel and the next one out, at one place along the side.
+        auto across = [&](int x, int y, int dx, int dy) { return text.at(x, y) && text.at(x + dx, y + dy); };
+        bool left = false, right = false, top = false, bottom = false;
+        for (int y = t; y <= btm; ++y) {
+            left = left || across(l, y, -1, 0);
+            right = right || across(rt, y, 1, 0);
+        }
+        for (int x = l; x <= rt; ++x) {
+            top = top || across(x, t, 0, -1);
+            bottom = bottom || across(x, btm, 0, 1);
+        }
+        QStringList sides;
+        if (left) sides << QStringLiteral("left");
+        if (right) sides << QStringLiteral("right");
+        if (top) sides << QStringLiteral("top");
+        if (bottom) sides << QStringLiteral("bottom");
+        if (!sides.isEmpty()) faults << said(r, QStringLiteral("text runs across its %1 border").arg(sides.join(QStringLiteral(", "))));
+    }
+}
+
 void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& faults)
 {
     // The ink of every label and of the text in every field at once, lines and
@@ -176,7 +226,8 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         const int top = line->y1(), bottom = line->y1() + std::max(1, line->penWidth()) - 1;
         if (x1 < x0) continue;
         // The bar itself shows: no control laid over it hides it.
-        const Ink own = inkOfChange(w, [line] { line->setVisible(false); }, [line] { line->setVisible(true); });
+        const Ink own = inkOfChange(w, [line] { line->setVisible(false); }, [line] { line->setVisible(true); },
+                                    QRect(QPoint(x0, top), QPoint(x1, bottom)));
         int hidden = 0;
         for (int x = x0; x <= x1; ++x) {
             bool seen = false;
@@ -186,11 +237,13 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         if (hidden * 10 > x1 - x0 + 1)
             faults << said(line, QStringLiteral("hidden along %1 of its %2 px").arg(hidden).arg(x1 - x0 + 1));
         const int left = std::min(line->x1(), line->x2()), right = std::max(line->x1(), line->x2());
+        // A root bar: one that starts about where a sign on its line ends (its
+        // number may be a label of its own).
         const auto sign = std::find_if(signs.begin(), signs.end(), [&](const RootSign& r) {
-            return left < r.numberEnd && right > r.signEnd && r.lineTop >= top - 12 && r.lineTop <= top + 12;
+            return left < std::max(r.numberEnd, r.signEnd + 3) && right > r.signEnd && r.lineTop >= top - 12 && r.lineTop <= top + 12;
         });
-        // A root bar meets the top of its sign: only the text after the sign counts.
-        const int from = sign == signs.end() ? x0 : std::max(x0, int(std::floor(sign->signEnd)) + 2);
+        // A root bar joins the top of its sign: only what lies past the sign counts.
+        const int from = sign == signs.end() ? x0 : std::max(x0, int(std::ceil(sign->signEnd)) + 1);
         bool touches = false;
         for (int y = top - 1; y <= bottom + 1; ++y) touches = touches || text.rowHas(y, from, x1);
         if (touches) faults << said(line, QStringLiteral("runs into text at y %1").arg(top));
@@ -207,6 +260,7 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         if (below > bottom + 16 || gap > 2)
             faults << said(line, QStringLiteral("root bar stands %1 px above its radicand").arg(gap));
     }
+    checkBorders(w, text, faults);
 }
 
 } // namespace
