@@ -7,6 +7,7 @@
 #include "examples/helppage.h"
 #include "examples/pagechain.h"
 #include "platform/graphics.h"
+#include "tests/support/ink.h"
 #include "tests/support/testservices.h"
 #include <gtest/gtest.h>
 
@@ -85,15 +86,6 @@ const PageCase kPages[] = {
     }},
 };
 
-// Widths as the label draws them (Helvetica's widths, which the program's fonts share).
-double widthIn(const StaticText* t, const QString& s)
-{
-    RecordingGraphics g;
-    g.TextFont = t->textFont();
-    g.TextSize = t->textSize();
-    g.Bold = t->bold();
-    return g.StringWidth(s);
-}
 
 struct TextLine { StaticText* label; int top; double left; QString text; };
 
@@ -107,7 +99,7 @@ std::vector<TextLine> textLines(Window* p)
         if (!t) continue;
         const QStringList lines = t->drawnLines();
         for (int k = 0; k < lines.size(); ++k) {
-            const double free = t->width() - widthIn(t, lines[k]);
+            const double free = t->width() - vx::test::widthIn(t, lines[k]);
             const double shift = t->alignment() == Align::Right ? free : t->alignment() == Align::Center ? free / 2 : 0;
             out.push_back({t, t->top() + int(t->textSize()) * k, t->left() + shift, lines[k]});
         }
@@ -125,11 +117,11 @@ bool standsOverBlanks(StaticText* two, const std::vector<TextLine>& lines)
         const QString& s = l.text;
         for (int i = 1; i <= s.size(); ++i) {
             if (s[i - 1] == QLatin1Char(' ') || (i < s.size() && s[i] != QLatin1Char(' '))) continue;
-            const double x = l.left + widthIn(l.label, s.left(i));
+            const double x = l.left + vx::test::widthIn(l.label, s.left(i));
             if (std::abs(x - two->left()) > 2) continue;
             int next = i;
             while (next < s.size() && s[next] == QLatin1Char(' ')) ++next;
-            if (next == s.size() || l.left + widthIn(l.label, s.left(next)) >= two->left() + widthIn(two, two->text()))
+            if (next == s.size() || l.left + vx::test::widthIn(l.label, s.left(next)) >= two->left() + vx::test::widthIn(two, two->text()))
                 return true;
         }
     }
@@ -193,7 +185,7 @@ TEST_F(Content, EveryRootBarStartsWhereItsSignEnds)
         for (const TextLine& l : textLines(p)) {
             const int sign = l.text.indexOf(QChar(0x221A));
             if (sign < 0) continue;
-            const double end = l.left + widthIn(l.label, l.text.left(sign + 1));
+            const double end = l.left + vx::test::widthIn(l.label, l.text.left(sign + 1));
             bool barred = false;
             for (const auto& c : p->controls()) {
                 auto* bar = dynamic_cast<LineControl*>(c.get());

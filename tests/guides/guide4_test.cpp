@@ -60,6 +60,21 @@ protected:
         fill(b, tb);
         ok->Push();
     }
+    // 4x² – 9 = 0 worked up to its root fields, by either method; the roots ±1.5 are not whole.
+    static Guide4* atTheRoots(bool method1)
+    {
+        Guide4* g = open(4, -9, "4x  – 9 = 0");
+        if (method1) {
+            fill(g->EditField3, "9");
+            g->PushButton1->Push();
+            fill(g->EditField5, "4");
+            g->PushButton2->Push();
+        } else {
+            two(g->EditField12, "2x", g->EditField13, "3", g->PushButton3);
+            two(g->EditField1, "2x+3", g->EditField10, "2x-3", g->PushButton4);
+        }
+        return g;
+    }
     static void expectRed(EditField* f, const char* text)
     {
         EXPECT_EQ(f->textColor(), colour::Red) << f->name().toStdString();
@@ -403,16 +418,7 @@ TEST_F(Guide4Test, ReturnInAnEmptyRootFieldOnlyPressesOK)
     // The roots ±1.5 are not whole: a key in an empty root field would bring the hint.
     struct Case { const char* what; bool method1; } cases[] = {{"Method 1", true}, {"Method 2", false}};
     for (const Case& c : cases) {
-        Guide4* g = open(4, -9, "4x  – 9 = 0");
-        if (c.method1) {
-            fill(g->EditField3, "9");
-            g->PushButton1->Push();
-            fill(g->EditField5, "4");
-            g->PushButton2->Push();
-        } else {
-            two(g->EditField12, "2x", g->EditField13, "3", g->PushButton3);
-            two(g->EditField1, "2x+3", g->EditField10, "2x-3", g->PushButton4);
-        }
+        Guide4* g = atTheRoots(c.method1);
         EditField* first = c.method1 ? g->EditField4 : g->EditField2;
         ASSERT_EQ(g->focusedField(), first) << c.what;
         test::press(first, Qt::Key_Return);
@@ -428,16 +434,7 @@ TEST_F(Guide4Test, TypingIntoAMarkedRootFieldReplacesTheMark)
         {"Method 1", true, "1.5", "-1.5"}, {"Method 2", false, "-1.5", "1.5"},
     };
     for (const Case& c : cases) {
-        Guide4* g = open(4, -9, "4x  – 9 = 0");
-        if (c.method1) {
-            fill(g->EditField3, "9");
-            g->PushButton1->Push();
-            fill(g->EditField5, "4");
-            g->PushButton2->Push();
-        } else {
-            two(g->EditField12, "2x", g->EditField13, "3", g->PushButton3);
-            two(g->EditField1, "2x+3", g->EditField10, "2x-3", g->PushButton4);
-        }
+        Guide4* g = atTheRoots(c.method1);
         EditField* first = c.method1 ? g->EditField4 : g->EditField2;
         EditField* second = c.method1 ? g->EditField6 : g->EditField7;
         PushButton* ok = c.method1 ? g->PushButton6 : g->PushButton8;

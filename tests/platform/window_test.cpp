@@ -578,15 +578,6 @@ protected:
     }
 };
 
-double widthOf(const StaticText* t, const QString& s)
-{
-    RecordingGraphics g;
-    g.TextFont = t->textFont();
-    g.TextSize = t->textSize();
-    g.Bold = t->bold();
-    return g.StringWidth(s);
-}
-
 QRect boxOf(const Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
 
 } // namespace
@@ -606,7 +597,7 @@ TEST(StaticTexts, AnUnderlineShowsUnderTheWholeTextWhereverTheLabelStands)
         EXPECT_GT(bar.top(), glyphs.bottom());
         EXPECT_LE(bar.bottom(), box.bottom());
         // The bar runs under the text with its blanks, where the text stands.
-        const double width = widthOf(t, t->text());
+        const double width = vx::test::widthIn(t, t->text());
         const double left = t->alignment() == Align::Center ? box.left() + (box.width() - width) / 2 : box.left();
         EXPECT_NEAR(bar.left(), left, 1.0);
         EXPECT_NEAR(bar.right() + 1, left + width, 1.0);
@@ -630,7 +621,7 @@ TEST(StaticTexts, BlanksAtTheEndOfALineKeepTheirRoomWhateverTheAlignment)
         t->setAlignment(Align::Left);
         const QRect flush = ink();
         t->setAlignment(r.align);
-        const double free = box.width() - widthOf(t, t->text());
+        const double free = box.width() - vx::test::widthIn(t, t->text());
         const double shift = r.align == Align::Right ? free : r.align == Align::Center ? free / 2 : 0;
         const QRect placed = ink();
         EXPECT_NEAR(placed.left(), flush.left() + shift, 1.0);

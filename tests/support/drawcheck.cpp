@@ -58,26 +58,6 @@ Ink inkOfChange(Window* w, const std::function<void()>& change, const std::funct
 
 QRect boxOf(const Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
 
-double widthOf(const StaticText* t, const QString& s)
-{
-    RecordingGraphics g;
-    g.TextFont = t->textFont();
-    g.TextSize = t->textSize();
-    g.Bold = t->bold();
-    g.Italic = t->italic();
-    return g.StringWidth(s);
-}
-
-double ascentOf(const StaticText* t)
-{
-    RecordingGraphics g;
-    g.TextFont = t->textFont();
-    g.TextSize = t->textSize();
-    g.Bold = t->bold();
-    g.Italic = t->italic();
-    return g.TextAscent();
-}
-
 std::vector<StaticText*> shownTexts(Window* w)
 {
     std::vector<StaticText*> texts;
@@ -99,7 +79,7 @@ void checkUnderline(Window* w, StaticText* t, QStringList& faults)
     const Ink bar = inkOfChange(w, [t] { t->setUnderline(false); }, [t] { t->setUnderline(true); }, around);
     const QStringList lines = t->drawnLines();
     for (int i = 0; i < lines.size(); ++i) {
-        const double width = widthOf(t, lines[i]);
+        const double width = widthIn(t, lines[i]);
         if (width <= 0) continue;
         const QPointF o = t->lineOrigin(i) + QPointF(box.left(), box.top());
         const QRect span = QRect(int(std::floor(o.x())), int(o.y()), int(std::ceil(width)), int(t->textSize()) + 6) & around;
@@ -168,7 +148,7 @@ std::vector<RootSign> rootSigns(const std::vector<StaticText*>& texts)
                 const QPointF o = t->lineOrigin(i) + QPointF(t->left(), t->top());
                 qsizetype end = k + 1;
                 while (end < lines[i].size() && lines[i][end] != QLatin1Char(' ')) ++end;
-                signs.push_back({o.x() + widthOf(t, lines[i].left(k + 1)), o.x() + widthOf(t, lines[i].left(end)), o.y()});
+                signs.push_back({o.x() + widthIn(t, lines[i].left(k + 1)), o.x() + widthIn(t, lines[i].left(end)), o.y()});
             }
     }
     return signs;

@@ -43,4 +43,28 @@ int changedInRow(const QImage& a, const QImage& b, int y, int x0, int x1)
     return n;
 }
 
+namespace {
+void styleAs(Graphics& g, const StaticText* t)
+{
+    g.TextFont = t->textFont();
+    g.TextSize = t->textSize();
+    g.Bold = t->bold();
+    g.Italic = t->italic();
+}
+} // namespace
+
+double widthIn(const StaticText* t, const QString& s)
+{
+    RecordingGraphics g;
+    styleAs(g, t);
+    return g.StringWidth(s);
+}
+
+double ascentOf(const StaticText* t)
+{
+    RecordingGraphics g;
+    styleAs(g, t);
+    return g.TextAscent();
+}
+
 } // namespace vx::test

@@ -21,4 +21,8 @@ QRect inkOf(Window* w, const QRect& area, const std::function<void()>& change, c
 // The columns of row y within [x0, x1) where the two shots differ.
 int changedInRow(const QImage& a, const QImage& b, int y, int x0, int x1);
 
+// A label's font measures: the width of s as it draws it, and its ascent.
+double widthIn(const StaticText* t, const QString& s);
+double ascentOf(const StaticText* t);
+
 } // namespace vx::test
