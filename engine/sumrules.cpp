@@ -250,7 +250,7 @@ Entry answerEntry(const QString& typed1, const QString& typed2, const QString& r
 {
     const bool none1 = noAnswer(typed1), none2 = noAnswer(typed2);
     if (none1 && none2) return Entry::NoAnswer;
-    if ((none1 || none2) && !vx::TextEq(root1, root2)) return Entry::OneOfTwoMissing;
+    if ((none1 || none2) && !vx::TextEq(root1, root2)) return none1 ? Entry::FirstMissing : Entry::SecondMissing;
     return Entry::Complete;
 }
 

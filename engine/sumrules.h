@@ -80,8 +80,9 @@ QString normalisedAnswer(const QString& typed);
 QString comparedText(const QString& typed, const QString& root);
 
 // Whether the typed answers are enough to judge: no answer in both fields, or
-// in one while the sum has two different roots, is asked again.
-enum class Entry { Complete, NoAnswer, OneOfTwoMissing };
+// in one while the sum has two different roots, is asked again; the missing
+// one names the field that gets the caret.
+enum class Entry { Complete, NoAnswer, FirstMissing, SecondMissing };
 Entry answerEntry(const QString& typed1, const QString& typed2, const QString& root1, const QString& root2);
 
 // The verdict on two typed answers against the two root texts of a sum.

@@ -147,8 +147,8 @@ void Window1::OKButton_Action()
         Answer1->setFocus();
         RorWStaticText->setTextColor(drill::NoAnswerGrey);
         RorWStaticText->setText(QStringLiteral("Please key in your answers."));
-    } else if (entry == sumrules::Entry::OneOfTwoMissing) {
-        (sumrules::noAnswer(m.Y1) ? Answer1 : Answer2)->setFocus();
+    } else if (entry == sumrules::Entry::FirstMissing || entry == sumrules::Entry::SecondMissing) {
+        (entry == sumrules::Entry::FirstMissing ? Answer1 : Answer2)->setFocus();
         RorWStaticText->setTextColor(drill::OneAnswerGold);
         RorWStaticText->setText(QStringLiteral("There are two answers. Please key in both of them."));
         drill::repaintWindow(*this);

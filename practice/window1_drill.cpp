@@ -190,8 +190,12 @@ void repaintWindow(Window1& w) { w.Refresh(); }
 
 void Window1::StartButton_Action()
 {
-    lockSetUp(*this);
     Module1.MaxNo = 200;
+    // Continue refuses a sum past the limit, so Start never meets it; checked
+    // builds stop here if it does, others deal nothing rather than write past it.
+    Q_ASSERT_X(Module1.N < Module1.MaxNo, "Window1::StartButton_Action", "a sum past the limit");
+    if (Module1.N >= Module1.MaxNo) return;
+    lockSetUp(*this);
     ++Module1.N;
     Module1.QN[Module1.N] = Module1.N;
     if (Module1.Level == 5) {

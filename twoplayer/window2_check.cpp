@@ -32,14 +32,16 @@ void Window2::judge(int number)
     const QString& a1 = m.An1[k];
     const QString& a2 = m.An2[k];
 
-    switch (sumrules::answerEntry(m.Y1, m.Y2, a1, a2)) {
+    const sumrules::Entry entry = sumrules::answerEntry(m.Y1, m.Y2, a1, a2);
+    switch (entry) {
     case sumrules::Entry::NoAnswer:
         p.first->setFocus();
         p.feedback->setTextColor(drill::NoAnswerGrey);
         p.feedback->setText(QStringLiteral("Please key in your answers."));
         return;
-    case sumrules::Entry::OneOfTwoMissing:
-        (m.Y2.isEmpty() ? p.second : p.first)->setFocus();
+    case sumrules::Entry::FirstMissing:
+    case sumrules::Entry::SecondMissing:
+        (entry == sumrules::Entry::FirstMissing ? p.first : p.second)->setFocus();
         p.feedback->setTextColor(drill::OneAnswerGold);
         p.feedback->setText(QStringLiteral("There are two answers. Please key in both of them."));
         update();

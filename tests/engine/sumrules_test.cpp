@@ -277,14 +277,18 @@ TEST_F(SumRules, AnEntryNeedsEveryRootTheSumHas)
     const struct { const char *y1, *y2, *r1, *r2; Entry entry; } cases[] = {
         {"", "", "2", "-5", Entry::NoAnswer},
         {"", "", "3", "3", Entry::NoAnswer},
-        {"2", "", "2", "-5", Entry::OneOfTwoMissing},
-        {"", "-5", "2", "-5", Entry::OneOfTwoMissing},
+        {"2", "", "2", "-5", Entry::SecondMissing},
+        {"", "-5", "2", "-5", Entry::FirstMissing},
         {"3", "", "3", "3", Entry::Complete},
         {"", "3", "3", "3", Entry::Complete},
-        // An answer without a digit is no answer.
+        // An answer without a digit is no answer, and it is the one missing.
         {"+", "", "2", "-5", Entry::NoAnswer},
-        {"+", "7", "2", "-5", Entry::OneOfTwoMissing},
-        {"5", ".", "2", "-5", Entry::OneOfTwoMissing},
+        {"+", "7", "2", "-5", Entry::FirstMissing},
+        {"5", ".", "2", "-5", Entry::SecondMissing},
+        {"5", "+", "2", "-5", Entry::SecondMissing},
+        {"-5", "-", "2", "-5", Entry::SecondMissing},
+        {"-", "2", "2", "-5", Entry::FirstMissing},
+        {"+.", "-0.5", "0.50", "-0.50", Entry::FirstMissing},
         {"+.", "-", "2", "-5", Entry::NoAnswer},
         {".", "", "3", "3", Entry::NoAnswer},
         {"+", "3", "3", "3", Entry::Complete},

@@ -161,6 +161,7 @@ TEST_F(CheckTest, IncompleteAnswersArePromptedAndChangeNothing)
         {"-2", "+.", ".", "Please key in your answers.", QColor(200, 200, 200), 1},
         {"-2", "+", "3", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 1},
         {"-2", "3", ".", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 2},
+        {"-2", "3", "-", "There are two answers. Please key in both of them.", QColor(220, 190, 0), 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.prompt);

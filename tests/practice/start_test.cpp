@@ -364,6 +364,26 @@ TEST_F(DrillTest, ContinueStartsTheNextSumAndStopsAtTheTwoHundredth)
     EXPECT_EQ(Module1.RFresh, 1);
 }
 
+// Only Continue leads to Start once a run is going, and it stops at the limit;
+// a Start that met it anyway would write past every per-question array.
+TEST_F(DrillTest, StartNeverDealsPastTheTwoHundredthSum)
+{
+#ifdef QT_FORCE_ASSERTS
+    GTEST_SKIP() << "the checked build stops at the assertion instead";
+#endif
+    Window1* w = openRun(1);
+    start(w);
+    answerWrong(w);
+    Module1.N = 200;
+    const int draws = ts().drawsTaken;
+    w->StartButton->setEnabled(true);
+    w->StartButton->Push();
+    EXPECT_EQ(Module1.N, 200);
+    EXPECT_EQ(Module1.QN[200], 0);
+    EXPECT_EQ(ts().drawsTaken, draws);
+    EXPECT_FALSE(w->OKButton->visible());
+}
+
 TEST_F(DrillTest, SumsByUserHandOverToTheEntryRow)
 {
     Window1* w = openRun(5);

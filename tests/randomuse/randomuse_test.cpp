@@ -136,6 +136,7 @@ public:
         return QStringLiteral("event %1 of seed %2 after: %3").arg(event_).arg(seed_).arg(log_.join(QStringLiteral("; ")));
     }
     const std::map<QString, int>& opened() const { return seen_; }
+    int starts() const { return starts_; }
 
 private:
     size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
@@ -187,8 +188,25 @@ private:
         }
     }
 
+    // A quit ends the process, so the pupil's next start is a new program: a
+    // fresh run and no window of the old one, never the old run carried on.
+    void startAfreshAfterAQuit()
+    {
+        if (ts().quitCodes.isEmpty()) return;
+        note(QStringLiteral("quit: start afresh"));
+        ts().quitCodes.clear();
+        closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearPendingRequests();
+        Module1.reset();
+        _Startup();
+        ++starts_;
+        if (Window* w = WindowRegister::find(QStringLiteral("Window1"))) w->Show();
+    }
+
     void openSomethingWhenNeeded()
     {
+        startAfreshAfterAQuit();
         if (reachable().empty()) openByName(QStringLiteral("Window1"));
         for (Window* w : WindowRegister::all()) ++seen_[w->className()];
     }
@@ -273,6 +291,7 @@ private:
     QStringList log_;
     std::map<QString, int> seen_; // events each class was open for
     QSet<QString> typedEver_;
+    int starts_ = 1;
 };
 
 TEST(RandomUse, EveryWindowSurvivesSeededRandomUse)
@@ -284,15 +303,16 @@ TEST(RandomUse, EveryWindowSurvivesSeededRandomUse)
     ts().printMode = test::TestServices::PrintMode::Record;
     RandomUse run(seed);
     Watchdog dog(limit, [&run] { return run.where(); });
-    for (int i = 0; i < events; ++i) {
+    int reached = 0;
+    for (; reached < events; ++reached) {
         dog.beat();
-        if (!run.step(i)) break;
+        if (!run.step(reached)) break;
     }
     // Every window of the program was open at some time in the run.
     for (const QString& name : vx::test::openableWindows())
         EXPECT_TRUE(run.opened().count(name)) << name.toStdString() << " never opened with seed " << seed;
-    std::printf("random use: seed %llu, %d events, %zu window classes opened\n", static_cast<unsigned long long>(seed),
-                events, run.opened().size());
+    std::printf("random use: seed %llu, %d events, %d starts, %zu window classes opened\n",
+                static_cast<unsigned long long>(seed), reached, run.starts(), run.opened().size());
 }
 
 } // namespace

@@ -397,6 +397,16 @@ TEST_F(Contest, IncompleteAnswersAreAskedForAgain)
     answer(1, "", "2");
     EXPECT_TRUE(focusedIn(w2->Answer1));
     EXPECT_EQ(Module1.Y2a[1], QStringLiteral("2"));
+    // A sign or a separator without a digit is no answer: the caret goes to it.
+    const struct { const char *y1, *y2; bool second; } missing[] = {
+        {"2", "+", true}, {"2", "-", true}, {"2", ".", true}, {"-", "2", false}, {"+.", "-5", false},
+    };
+    for (const auto& c : missing) {
+        answer(1, c.y1, c.y2);
+        EXPECT_EQ(w2->RorWStaticText1->text(), QStringLiteral("There are two answers. Please key in both of them."));
+        EXPECT_TRUE(focusedIn(c.second ? w2->Answer1a : w2->Answer1)) << c.y1 << " | " << c.y2;
+    }
+    EXPECT_TRUE(w2->OKButton1->visible());
     EXPECT_EQ(w2->P1Score, 0);
     EXPECT_EQ(w2->ScoreText1->text(), QString());
 }
