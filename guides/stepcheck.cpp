@@ -30,23 +30,16 @@ bool isRight(const Checked& c) { return vx::TextEq(c.field->text(), c.expected);
 void markWrong(const std::vector<Checked>& fields)
 {
     // Last to first, so the focus ends in the first wrong field.
-    vx::EditField* focused = nullptr;
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
         if (isRight(*it)) {
             it->field->setTextColor(colour::Black);
         } else {
             it->field->setTextColor(colour::Red);
             it->field->setFocus();
-            focused = it->field;
         }
     }
     for (const Checked& c : fields)
         if (c.field->text().isEmpty()) c.field->setText(QStringLiteral("?"));
-    // Some fields keep the mark beside what is typed: selected, it is typed over.
-    if (focused && focused->text() == QStringLiteral("?")) {
-        focused->setSelStart(0);
-        focused->setSelLength(1);
-    }
 }
 
 void accept(const std::vector<Checked>& fields, bool acceptedBack)

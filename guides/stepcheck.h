@@ -4,8 +4,8 @@
 // to its expected text (TextEq, nothing trimmed) is right, anything else is
 // wrong. The window then writes its own messages and calls:
 //   markWrong(fields)        red text on wrong fields, black on right ones, the
-//                            focus in the first wrong one, "?" in empty ones;
-//                            a "?" the focus lands in is selected
+//                            focus in the first wrong one (nothing selected,
+//                            the caret after its text), "?" in empty ones
 //   accept(fields, back)     black, read-only, and the window's colour as back
 //                            colour in the steps that take it
 //   check(fields, line, prompt, wrong)  the above in one: a prompt press writes

@@ -228,10 +228,6 @@ TEST_F(Guide3Test, PatternCheck)
     EXPECT_EQ(g->EditField3->textColor(), colour::Red);
     EXPECT_EQ(g->focusedField(), g->EditField3);
     EXPECT_FALSE(g->defaultButton());
-    // A marked field that the check gives the focus has its marker selected.
-    pattern(g, "2x", "-", "", "3", "3");
-    EXPECT_EQ(g->focusedField(), g->EditField4);
-    EXPECT_EQ(g->EditField4->selText(), "?");
 
     // Only the sign wrong.
     pattern(g, "2x", "+", "2x", "3", "3");

@@ -428,7 +428,7 @@ TEST_F(Guide4Test, ReturnInAnEmptyRootFieldOnlyPressesOK)
     }
 }
 
-TEST_F(Guide4Test, TypingIntoAMarkedRootFieldReplacesTheMark)
+TEST_F(Guide4Test, AMarkedRootFieldKeepsItsMarkUntilThePupilDeletesIt)
 {
     struct Case { const char* what; bool method1; const char* right; const char* missing; } cases[] = {
         {"Method 1", true, "1.5", "-1.5"}, {"Method 2", false, "-1.5", "1.5"},
@@ -441,8 +441,14 @@ TEST_F(Guide4Test, TypingIntoAMarkedRootFieldReplacesTheMark)
         two(first, c.right, second, "", ok);
         expectRed(second, "?");
         ASSERT_EQ(g->focusedField(), second) << c.what;
-        // The pupil types the missing root where the caret is.
+        // What the pupil types goes after the mark, which is judged with it.
         QTest::keyClicks(second->widget(), QString::fromLatin1(c.missing));
+        EXPECT_EQ(second->text(), QStringLiteral("?") + QString::fromLatin1(c.missing)) << c.what;
+        test::press(second, Qt::Key_Return);
+        EXPECT_EQ(g->StaticText13->text(), "The wrong answer is in red. Please correct it.") << c.what;
+        // Deleted, it is gone.
+        for (size_t i = 0; i < strlen(c.missing); ++i) test::press(second, Qt::Key_Left);
+        test::press(second, Qt::Key_Backspace);
         EXPECT_EQ(second->text(), c.missing) << c.what;
         test::press(second, Qt::Key_Return);
         EXPECT_EQ(g->CButton->caption(), "Done") << c.what;

@@ -52,6 +52,31 @@ inline void answer(Window1* w, const QString& first, const QString& second)
 inline void answerRight(Window1* w) { answer(w, Module1.An1[Module1.N], Module1.An2[Module1.N]); }
 inline void answerWrong(Window1* w) { answer(w, QStringLiteral("1000"), QStringLiteral("1001")); }
 
+// A fresh run in which the pupil keys in a·x² + b·x + c = 0 as their own sum:
+// each coefficient typed, the letter left as it is, Return in the last field.
+inline Window1* keyIn(const char* a, const char* b, const char* c)
+{
+    Window1* w = openRun(5);
+    start(w);
+    w->EditField5->setFocus();
+    vx::test::type(w->EditField5, QString::fromLatin1(a));
+    vx::test::press(w->EditField5, Qt::Key_Tab);
+    vx::test::press(w->EditField2, Qt::Key_Tab);
+    vx::test::type(w->EditField6, QString::fromLatin1(b));
+    vx::test::press(w->EditField6, Qt::Key_Tab);
+    vx::test::type(w->EditField1, QString::fromLatin1(c));
+    vx::test::press(w->EditField1, Qt::Key_Return);
+    return w;
+}
+
+// "Guide Me" on that sum: the guide it opens, or null when it opens another.
+template <class G> G* guideOn(const char* a, const char* b, const char* c)
+{
+    keyIn(a, b, c)->GuideButton->Push();
+    vx::test::settle();
+    return G::existing();
+}
+
 class DrillTest : public ::testing::Test {
 protected:
     void SetUp() override { Module1.reset(); }

@@ -8,6 +8,7 @@
 #include "info/aboutbox.h"
 #include "info/infobox.h"
 #include "info/mainhelp.h"
+#include "tests/practice/drillfixture.h"
 #include "tests/support/drawcheck.h"
 #include "tests/support/ink.h"
 #include "tests/support/openable.h"
@@ -64,31 +65,7 @@ TEST(Drawing, EveryWindowAsItOpens)
     }
 }
 
-// A fresh run in which the pupil keys in a x² + b x + c = 0 as their own sum.
-Window1* keyedSum(const char* a, const char* b, const char* c)
-{
-    Window1* w = Window1::instance();
-    vx::test::click(w->RadioButton5);
-    vx::test::type(w->NameField, QStringLiteral("Ann"));
-    vx::test::click(w->StartButton);
-    w->EditField5->setFocus();
-    QTest::keyClicks(w->EditField5->widget(), QString::fromLatin1(a));
-    vx::test::press(w->EditField5, Qt::Key_Tab);
-    vx::test::press(w->EditField2, Qt::Key_Tab);
-    QTest::keyClicks(w->EditField6->widget(), QString::fromLatin1(b));
-    vx::test::press(w->EditField6, Qt::Key_Tab);
-    QTest::keyClicks(w->EditField1->widget(), QString::fromLatin1(c));
-    vx::test::press(w->EditField1, Qt::Key_Return);
-    return w;
-}
-
-// "Guide Me" on that sum.
-template <class G> G* guideOn(const char* a, const char* b, const char* c)
-{
-    keyedSum(a, b, c)->GuideButton->Push();
-    vx::test::settle();
-    return G::existing();
-}
+using drilltest::guideOn;
 
 void fill(vx::EditField* f, const char* text)
 {
@@ -180,7 +157,7 @@ TEST(Drawing, GuidesHelpAndSumsAtTheirSteps)
         {"MainHelp-Support", [] { return helpAt(6); }},
         {"Aboutbox", [] { return Aboutbox::instance(); }},
         {"InfoBox", [] { return InfoBox::instance(); }},
-        {"Window1-KeyedSum", [] { return keyedSum("2", "-7", "3"); }},
+        {"Window1-KeyedSum", [] { return drilltest::keyIn("2", "-7", "3"); }},
         {"Window2-Started", [] { return contestStarted(); }},
         {"Guide2-Opened", [] { return guideOn<Guide2>("1", "-1", "-1"); }},
         {"Guide2-Evaluating", [] { return formulaGuide(false); }},
