@@ -32,7 +32,6 @@ void Guide1::createWindow()
     def.placement = Placement::CenterParentScreen;
     def.backColor = colour::Accepted;
     def.closeBox = false;
-    def.menuBar = true;
 
     const QString H = QStringLiteral("Helvetica");
     auto label = [&](const char* name, int l, int t, int w, int h, const QString& s, double size) {

@@ -5,6 +5,9 @@
 #include "app/window1.h"
 #include "engine/module1.h"
 #include "info/mainhelp.h"
+#include "app/windowdirectory.h"
+#include "tests/practice/drillfixture.h"
+#include "tests/support/screencheck.h"
 #include "tests/support/testservices.h"
 #include "tests/support/ui.h"
 #include <QAction>
@@ -236,3 +239,95 @@ TEST_F(Shell, QuitEndsTheProgramWithoutAskingAgain)
     EXPECT_EQ(Window1::existing(), nullptr);
 }
 
+
+namespace {
+
+// Everything a shortcut could change: which windows are open and shown, what
+// each shows and holds typed, the run's marks, and any quit asked for.
+QStringList everything()
+{
+    QStringList all;
+    for (const Window* win : WindowRegister::all()) {
+        all << win->className() + (win->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        all << test::shownTexts(win);
+    }
+    all << test::typedTexts();
+    all << QStringLiteral("N %1, score %2, help %3/%4, guide %5/%6, quits %7")
+               .arg(Module1.N).arg(Module1.Score).arg(Module1.HelpUse).arg(Module1.Helpmarks)
+               .arg(Module1.GuideUse).arg(Module1.GuideMarks).arg(test::ts().quitCodes.size());
+    return all;
+}
+
+// What differs between two such lists, line by line.
+QString changes(const QStringList& before, const QStringList& after)
+{
+    QStringList out;
+    for (const QString& l : before)
+        if (!after.contains(l)) out << QStringLiteral("- ") + l;
+    for (const QString& l : after)
+        if (!before.contains(l)) out << QStringLiteral("+ ") + l;
+    return out.join(QLatin1Char('\n'));
+}
+
+Window* guideMe(const char* a, const char* b, const char* c)
+{
+    drilltest::keyIn(a, b, c)->GuideButton->Push();
+    test::settle();
+    return WindowRegister::all().back();
+}
+
+Window* lessonNamed(const char* name)
+{
+    Window1::instance(); // the tutorial is opened from the practice window
+    return showWindowNamed(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST_F(Shell, WhileAGuideOrLessonIsOpenNoShortcutReachesAnyWindow)
+{
+    struct Row {
+        const char* what;
+        std::function<Window*()> open;
+    };
+    const Row rows[] = {
+        {"Guide1 from Guide3's Other Methods", [] {
+             Window* g3 = guideMe("1", "6", "9");
+             EXPECT_EQ(g3->className(), "Guide3");
+             g3->ctl<PushButton>(QStringLiteral("PushButton5"))->Push();
+             test::settle();
+             return WindowRegister::all().back();
+         }},
+        {"Guide1", [] { return guideMe("1", "5", "6"); }},
+        {"Guide2", [] { return guideMe("1", "-1", "-1"); }},
+        {"Guide3", [] { return guideMe("1", "6", "9"); }},
+        {"Guide4", [] { return guideMe("4", "0", "-9"); }},
+        {"Revision", [] { return lessonNamed("Revision"); }},
+        {"Revision2", [] { return lessonNamed("Revision2"); }},
+        {"Revision3", [] { return lessonNamed("Revision3"); }},
+        {"Revision4", [] { return lessonNamed("Revision4"); }},
+        {"Revision5", [] { return lessonNamed("Revision5"); }},
+        {"Revision6", [] { return lessonNamed("Revision6"); }},
+        {"Revision7", [] { return lessonNamed("Revision7"); }},
+        {"Revision8", [] { return lessonNamed("Revision8"); }},
+    };
+    const char* expectedClass[] = {"Guide1", "Guide1", "Guide2", "Guide3", "Guide4"};
+    for (size_t i = 0; i < std::size(rows); ++i)
+        for (const MenuDef& item : Menu::table())
+            for (const QKeySequence& keys : item.shortcuts) {
+                const Row& r = rows[i];
+                SCOPED_TRACE(std::string(r.what) + ", " + keys.toString().toStdString());
+                Window* open = r.open();
+                ASSERT_NE(open, nullptr);
+                if (i < std::size(expectedClass)) ASSERT_EQ(open->className(), expectedClass[i]);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(open));
+                const QStringList before = everything();
+                QTest::keyClick(open, keys[0].key(), keys[0].keyboardModifiers());
+                test::settle();
+                const QStringList after = everything();
+                EXPECT_TRUE(after == before) << changes(before, after).toStdString();
+                closeAllWindows();
+                test::settle();
+                Module1.reset();
+            }
+}

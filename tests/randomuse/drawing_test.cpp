@@ -3,7 +3,9 @@
 #include "app/window1.h"
 #include "app/windowdirectory.h"
 #include "engine/module1.h"
+#include "guides/guide1.h"
 #include "guides/guide2.h"
+#include "guides/guide3.h"
 #include "guides/guide4.h"
 #include "info/aboutbox.h"
 #include "info/infobox.h"
@@ -159,9 +161,11 @@ TEST(Drawing, GuidesHelpAndSumsAtTheirSteps)
         {"InfoBox", [] { return InfoBox::instance(); }},
         {"Window1-KeyedSum", [] { return drilltest::keyIn("2", "-7", "3"); }},
         {"Window2-Started", [] { return contestStarted(); }},
+        {"Guide1-Opened", [] { return guideOn<Guide1>("1", "5", "6"); }},
         {"Guide2-Opened", [] { return guideOn<Guide2>("1", "-1", "-1"); }},
         {"Guide2-Evaluating", [] { return formulaGuide(false); }},
         {"Guide2-Done", [] { return formulaGuide(true); }},
+        {"Guide3-Opened", [] { return guideOn<Guide3>("1", "6", "9"); }},
         {"Guide4-Opened", [] { return guideOn<Guide4>("4", "0", "-9"); }},
         {"Guide4-Method1Done", [] { return rootsGuideByMethod1(); }},
         {"Guide4-Method2Done", [] { return rootsGuideByMethod2(); }},
