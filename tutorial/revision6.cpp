@@ -134,7 +134,7 @@ void Revision6::createWindow()
         rootSign(72, 247, 422, 26, 16, 18, QStringLiteral("√")),
         rootSign(73, 331, 422, 26, 16, 18, QStringLiteral("√")),
         rule(6, 257, 424, 268, 424, 2),
-        rule(7, 342, 424, 353, 424, 2),
+        rule(7, 341, 424, 353, 424, 2),
 
         // What the markers show.
         hintText(60, 398, 99, 207, 14, QStringLiteral("Add 2 to each side of the equation.")),

@@ -186,7 +186,7 @@ void Revision8::createWindow()
         piece(36, 119, 336, 11, 17, QStringLiteral("+ ")),
         rootSign(24, 134, 335, 36, 25, 20, QStringLiteral("√")),
         revealLabel(27, 141, 337, 32, 17),
-        rule(6, 146, 337, 176, 337),
+        rule(6, 145, 337, 176, 337),
         rule(9, 98, 354, 182, 354),
         revealLabel(38, 121, 354, 32, 17),
         revealLabel(44, 222, 336, 32, 17),

@@ -233,6 +233,14 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
         if (std::abs(left - sign->signEnd) > 2 || right < sign->numberEnd - 2)
             faults << said(line, QStringLiteral("root bar runs from x %1 to %2, its number from %3 to %4")
                                      .arg(left).arg(right).arg(sign->signEnd, 0, 'f', 1).arg(sign->numberEnd, 0, 'f', 1));
+        // It meets the sign's top stroke: the sign's ink reaches the column
+        // before the bar's first, level with the bar or at most one clear row
+        // below it (where the radicand rises as high as the sign, the bar
+        // keeps that row clear over both). A column between them is a gap.
+        bool meets = false;
+        for (int y = top - 1; y <= bottom + 2; ++y)
+            for (int x = left - 1; x <= left; ++x) meets = meets || text.at(x, y);
+        if (!meets) faults << said(line, QStringLiteral("root bar at x %1, y %2 does not meet its sign").arg(left).arg(top));
         int below = bottom + 1;
         while (below <= bottom + 16 && !text.rowHas(below, from, x1)) ++below;
         const int gap = below - bottom - 1;
