@@ -56,6 +56,39 @@ void expectNothingDrawnWrong(const State& s)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// A clock that ticks at every turn of the event loop while the check reads the
+// window (as a slow check on a busy machine meets a real one): what is judged is the
+// window as it stood, not a tick between two grabs.
+class TickingWindow : public vx::WindowClass<TickingWindow> {
+public:
+    static constexpr const char* kClassName = "TickingWindow";
+    vx::StaticText* Clock = nullptr;
+
+protected:
+    void createWindow() override
+    {
+        using namespace vx;
+        build(WindowDef{QStringLiteral("Ticking"), 200, 100, Frame::Document},
+              {
+                  text(QStringLiteral("Heading"), 10, 10, 120, 16, QStringLiteral("Timer")).withFont(QStringLiteral("System"), 16),
+                  text(QStringLiteral("Clock"), 10, 28, 60, 16, QStringLiteral("0 : 00")).withFont(QStringLiteral("System"), 16).into(Clock),
+                  timer(QStringLiteral("Timer1"), 2, 0).onAction([this] {
+                      Clock->setText(Clock->text() == QStringLiteral("0:00") ? QStringLiteral("0 : 00") : QStringLiteral("0:00"));
+                  }),
+              });
+    }
+};
+
+TEST(Drawing, TimersDoNotRunWhileTheCheckReadsTheWindow)
+{
+    TickingWindow* w = TickingWindow::instance();
+    for (int i = 0; i < 3; ++i) {
+        const QStringList faults = vx::test::drawingFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    w->closeNow();
+}
+
 TEST(Drawing, EveryWindowAsItOpens)
 {
     for (const QString& name : vx::test::openableWindows()) {
@@ -384,16 +417,29 @@ std::vector<Row> lessonRows()
     return rows;
 }
 
-TEST(Drawing, LessonsAtEveryStage)
+// One test per lesson, so that the lessons are judged side by side.
+class LessonDrawing : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LessonDrawing, AtEveryStage)
 {
+    const std::string lesson = GetParam();
+    int judged = 0;
     for (const Row& row : lessonRows()) {
+        if (row.name.substr(0, row.name.find(' ')) != lesson) continue;
         Module1.reset();
         vx::closeAllWindows();
         vx::test::settle();
         expectNothingDrawnWrong({row.name.c_str(), row.open});
+        ++judged;
     }
+    EXPECT_GT(judged, 0);
     vx::closeAllWindows();
     vx::test::settle();
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, LessonDrawing,
+                         ::testing::Values("Revision", "Revision2", "Revision3", "Revision4", "Revision5", "Revision6",
+                                           "Revision7", "Revision8"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -42,7 +42,7 @@ struct Ink {
 // empty): grabbing only what is read keeps a check of every label quick.
 QImage shotOf(Window* w, const QRect& area)
 {
-    settle();
+    flush();
     return w->content()->grab(area.isEmpty() ? QRect(QPoint(0, 0), QSize(-1, -1)) : area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -255,6 +255,9 @@ void checkLines(Window* w, const std::vector<StaticText*>& texts, QStringList& f
 
 QStringList drawingFaults(Window* w)
 {
+    // The window settles once; from here on only the check's own changes
+    // show, whatever its timers or caret would do meanwhile.
+    settle();
     QStringList faults;
     const std::vector<StaticText*> texts = shownTexts(w);
     for (StaticText* t : texts) {

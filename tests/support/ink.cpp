@@ -25,11 +25,20 @@ QRect changed(const QImage& a, const QImage& b, const QRect& area)
     return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+namespace {
+QImage shotAsItStands(Window* w)
+{
+    flush();
+    return w->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 QRect inkOf(Window* w, const QRect& area, const std::function<void()>& change, const std::function<void()>& undo)
 {
-    const QImage before = windowShot(w);
+    settle();
+    const QImage before = shotAsItStands(w);
     change();
-    const QImage after = windowShot(w);
+    const QImage after = shotAsItStands(w);
     undo();
     return changed(before, after, area);
 }

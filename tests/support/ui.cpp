@@ -49,4 +49,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+void flush() { QCoreApplication::sendPostedEvents(); }
+
 } // namespace vx::test

@@ -18,5 +18,9 @@ void type(EditField* f, const QString& text);
 void press(EditField* f, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // Lets queued events and deferred deletions run.
 void settle();
+// Lets what is queued run (repaints, layouts, queued calls) but nothing that
+// comes with time: no timer fires, no caret blinks. Grabs that are compared
+// with one another wait for this, so they show one state of the window.
+void flush();
 
 } // namespace vx::test
