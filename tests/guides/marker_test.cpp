@@ -1,17 +1,14 @@
 // A wrong press that hands the focus to a field marked "?" leaves the mark in
 // the field's red, unselected, as the pupil sees it in the whole window.
-#include "guides/guide2.h"
 #include "guides/guide3.h"
-#include "guides/guide4.h"
-#include "guides/stepcheck.h"
 #include "tests/guides/guidefixture.h"
-#include "tests/practice/drillfixture.h"
+#include "tests/guides/guidepaths.h"
 #include "tests/support/ink.h"
 #include <gtest/gtest.h>
 
 using namespace vx;
 using drilltest::guideOn;
-using guidetest::fill;
+using guidetest::step;
 
 namespace {
 
@@ -26,58 +23,25 @@ std::pair<Window*, EditField*> guide3Pattern()
 {
     Guide3* g = guideOn<Guide3>("4", "-12", "9");
     if (!g) return {};
-    fill(g->EditField2, "2x");
-    g->EditField3->setText(QString());
-    test::type(g->EditField3, QStringLiteral("-"));
-    fill(g->EditField4, "");
-    fill(g->EditField5, "3");
-    fill(g->EditField6, "3");
-    g->PushButton1->Push();
+    step({{g->EditField2, "2x"}, {g->EditField3, "-"}, {g->EditField4, ""}, {g->EditField5, "3"}, {g->EditField6, "3"}},
+         g->PushButton1);
     return {g, g->EditField4};
 }
 
-std::pair<Window*, EditField*> guide4Method1Roots()
+std::pair<Window*, EditField*> guide4Roots(bool method1)
 {
-    Guide4* g = guideOn<Guide4>("4", "0", "-9");
+    Guide4* g = guidetest::rootsGuideAtTheRoots(method1);
     if (!g) return {};
-    fill(g->EditField3, "9");
-    g->PushButton1->Push();
-    fill(g->EditField5, "4");
-    g->PushButton2->Push();
-    fill(g->EditField4, "1.5");
-    fill(g->EditField6, "");
-    g->PushButton6->Push();
-    return {g, g->EditField6};
-}
-
-std::pair<Window*, EditField*> guide4Method2Roots()
-{
-    Guide4* g = guideOn<Guide4>("4", "0", "-9");
-    if (!g) return {};
-    fill(g->EditField12, "2x"), fill(g->EditField13, "3");
-    g->PushButton3->Push();
-    fill(g->EditField1, "2x+3"), fill(g->EditField10, "2x-3");
-    g->PushButton4->Push();
-    fill(g->EditField2, "-1.5");
-    fill(g->EditField7, "");
-    g->PushButton8->Push();
-    return {g, g->EditField7};
+    if (method1) step({{g->EditField4, "1.5"}, {g->EditField6, ""}}, g->PushButton6);
+    else step({{g->EditField2, "-1.5"}, {g->EditField7, ""}}, g->PushButton8);
+    return {g, method1 ? g->EditField6 : g->EditField7};
 }
 
 std::pair<Window*, EditField*> guide2Roots()
 {
-    Guide2* g = guideOn<Guide2>("1", "-1", "-1");
+    Guide2* g = guidetest::formulaGuideEvaluated(true);
     if (!g) return {};
-    fill(g->EditField10, "1"), fill(g->EditField1, "-1"), fill(g->EditField2, "-1");
-    g->PushButton4->Push();
-    fill(g->EditField6, "-1"), fill(g->EditField5, "-1"), fill(g->EditField4, "1"), fill(g->EditField3, "-1"),
-        fill(g->EditField7, "1");
-    g->PushButton1->Push();
-    fill(g->EditField9, "1"), fill(g->EditField11, "5"), fill(g->EditField12, "2");
-    g->PushButton2->Push();
-    fill(g->EditField13, "");
-    fill(g->EditField14, "-0.62");
-    g->PushButton3->Push();
+    step({{g->EditField13, ""}, {g->EditField14, "-0.62"}}, g->PushButton3);
     return {g, g->EditField13};
 }
 
@@ -93,8 +57,8 @@ TEST(Marker, TheFocusedMarkShowsRedAndUnselected)
 {
     const Case cases[] = {
         {"Guide3 pattern", guide3Pattern},
-        {"Guide4 Method 1 roots", guide4Method1Roots},
-        {"Guide4 Method 2 roots", guide4Method2Roots},
+        {"Guide4 Method 1 roots", [] { return guide4Roots(true); }},
+        {"Guide4 Method 2 roots", [] { return guide4Roots(false); }},
         {"Guide2 roots", guide2Roots},
     };
     for (const Case& c : cases) {

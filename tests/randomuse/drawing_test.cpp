@@ -10,6 +10,7 @@
 #include "info/aboutbox.h"
 #include "info/infobox.h"
 #include "info/mainhelp.h"
+#include "tests/guides/guidepaths.h"
 #include "tests/practice/drillfixture.h"
 #include "tests/support/drawcheck.h"
 #include "tests/support/ink.h"
@@ -101,19 +102,7 @@ TEST(Drawing, EveryWindowAsItOpens)
 }
 
 using drilltest::guideOn;
-
-void fill(vx::EditField* f, const char* text)
-{
-    f->setText(QString());
-    vx::test::type(f, QString::fromUtf8(text));
-}
-
-// Right answers typed into a step's fields, then its button.
-void step(std::initializer_list<std::pair<vx::EditField*, const char*>> entries, vx::PushButton* button)
-{
-    for (const auto& [f, t] : entries) fill(f, t);
-    button->Push();
-}
+using guidetest::step;
 
 MainHelp* helpAt(int page)
 {
@@ -122,44 +111,24 @@ MainHelp* helpAt(int page)
     return h;
 }
 
-// x² − x − 1 = 0 through the formula guide's steps: the evaluation typed but
-// not yet checked, or every step done to the roots.
-Guide2* formulaGuide(bool toTheRoots)
+// x² − x − 1 = 0 by the formula with every step done to the roots.
+Guide2* formulaGuideDone()
 {
-    Guide2* g = guideOn<Guide2>("1", "-1", "-1");
+    Guide2* g = guidetest::formulaGuideEvaluated(true);
     if (!g) return g;
-    step({{g->EditField10, "1"}, {g->EditField1, "-1"}, {g->EditField2, "-1"}}, g->PushButton4);
-    step({{g->EditField6, "-1"}, {g->EditField5, "-1"}, {g->EditField4, "1"}, {g->EditField3, "-1"}, {g->EditField7, "1"}},
-         g->PushButton1);
-    for (const auto& [f, t] : {std::pair{g->EditField9, "1"}, {g->EditField11, "5"}, {g->EditField12, "2"}}) fill(f, t);
-    if (!toTheRoots) return g;
-    g->PushButton2->Push();
     step({{g->EditField13, "1.62"}, {g->EditField14, "-0.62"}}, g->PushButton3);
     EXPECT_TRUE(g->StaticText12->visible()) << "the roots' (Answer)";
     return g;
 }
 
-// 4x² − 9 = 0 by the square-roots guide's first method (the constant, the
-// divisor, the roots) or its second (square terms, factors, roots).
-Guide4* rootsGuideByMethod1()
+// 4x² − 9 = 0 by either method of the square-roots guide, to its roots.
+Guide4* rootsGuideDone(bool method1)
 {
-    Guide4* g = guideOn<Guide4>("4", "0", "-9");
+    Guide4* g = guidetest::rootsGuideAtTheRoots(method1);
     if (!g) return g;
-    step({{g->EditField3, "9"}}, g->PushButton1);
-    step({{g->EditField5, "4"}}, g->PushButton2);
-    step({{g->EditField4, "1.5"}, {g->EditField6, "-1.5"}}, g->PushButton6);
-    EXPECT_TRUE(g->StaticText36->visible()) << "the first method's (Answer)";
-    return g;
-}
-
-Guide4* rootsGuideByMethod2()
-{
-    Guide4* g = guideOn<Guide4>("4", "0", "-9");
-    if (!g) return g;
-    step({{g->EditField12, "2x"}, {g->EditField13, "3"}}, g->PushButton3);
-    step({{g->EditField1, "2x+3"}, {g->EditField10, "2x-3"}}, g->PushButton4);
-    step({{g->EditField2, "-1.5"}, {g->EditField7, "1.5"}}, g->PushButton8);
-    EXPECT_TRUE(g->StaticText20->visible()) << "the second method's (Answer)";
+    if (method1) step({{g->EditField4, "1.5"}, {g->EditField6, "-1.5"}}, g->PushButton6);
+    else step({{g->EditField2, "-1.5"}, {g->EditField7, "1.5"}}, g->PushButton8);
+    EXPECT_TRUE((method1 ? g->StaticText36 : g->StaticText20)->visible()) << "the method's (Answer)";
     return g;
 }
 
@@ -196,12 +165,12 @@ TEST(Drawing, GuidesHelpAndSumsAtTheirSteps)
         {"Window2-Started", [] { return contestStarted(); }},
         {"Guide1-Opened", [] { return guideOn<Guide1>("1", "5", "6"); }},
         {"Guide2-Opened", [] { return guideOn<Guide2>("1", "-1", "-1"); }},
-        {"Guide2-Evaluating", [] { return formulaGuide(false); }},
-        {"Guide2-Done", [] { return formulaGuide(true); }},
+        {"Guide2-Evaluating", [] { return guidetest::formulaGuideEvaluated(false); }},
+        {"Guide2-Done", [] { return formulaGuideDone(); }},
         {"Guide3-Opened", [] { return guideOn<Guide3>("1", "6", "9"); }},
         {"Guide4-Opened", [] { return guideOn<Guide4>("4", "0", "-9"); }},
-        {"Guide4-Method1Done", [] { return rootsGuideByMethod1(); }},
-        {"Guide4-Method2Done", [] { return rootsGuideByMethod2(); }},
+        {"Guide4-Method1Done", [] { return rootsGuideDone(true); }},
+        {"Guide4-Method2Done", [] { return rootsGuideDone(false); }},
     };
     for (const State& s : states) {
         Module1.reset();

@@ -6,7 +6,6 @@
 #include "platform/pictures.h"
 #include "platform/window.h"
 #include <QApplication>
-#include <QStyleHints>
 #include <gtest/gtest.h>
 
 namespace vx::test {
@@ -44,7 +43,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("VX_FLASH")) QGuiApplication::styleHints()->setCursorFlashTime(qEnvironmentVariableIntValue("VX_FLASH"));
     ::testing::UnitTest::GetInstance()->listeners().Append(new vx::test::FreshServices);
     return RUN_ALL_TESTS();
 }
