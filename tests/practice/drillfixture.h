@@ -58,7 +58,6 @@ inline Window1* keyIn(const char* a, const char* b, const char* c)
 {
     Window1* w = openRun(5);
     start(w);
-    w->EditField5->setFocus();
     vx::test::type(w->EditField5, QString::fromLatin1(a));
     vx::test::press(w->EditField5, Qt::Key_Tab);
     vx::test::press(w->EditField2, Qt::Key_Tab);

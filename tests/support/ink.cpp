@@ -3,10 +3,18 @@
 
 namespace vx::test {
 
+namespace {
+QImage shotAsItStands(Window* w)
+{
+    flush();
+    return w->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 QImage windowShot(Window* w)
 {
     settle();
-    return w->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shotAsItStands(w);
 }
 
 QRect changed(const QImage& a, const QImage& b, const QRect& area)
@@ -24,14 +32,6 @@ QRect changed(const QImage& a, const QImage& b, const QRect& area)
     }
     return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
-
-namespace {
-QImage shotAsItStands(Window* w)
-{
-    flush();
-    return w->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-} // namespace
 
 QRect inkOf(Window* w, const QRect& area, const std::function<void()>& change, const std::function<void()>& undo)
 {
