@@ -276,6 +276,14 @@ Window* guideMe(const char* a, const char* b, const char* c)
     return WindowRegister::all().back();
 }
 
+// The practice window's clock as a slow test on a busy machine meets it: a
+// tick at every turn of the event loop, each reading a second on.
+void clockTicksAtEveryTurn()
+{
+    if (Window1* practice = Window1::existing()) practice->Timer1->setPeriod(0);
+    test::ts().tickStep = 60;
+}
+
 Window* lessonNamed(const char* name)
 {
     Window1::instance(); // the tutorial is opened from the practice window
@@ -319,11 +327,15 @@ TEST_F(Shell, WhileAGuideOrLessonIsOpenNoShortcutReachesAnyWindow)
                 SCOPED_TRACE(std::string(r.what) + ", " + keys.toString().toStdString());
                 Window* open = r.open();
                 ASSERT_NE(open, nullptr);
+                clockTicksAtEveryTurn();
                 if (i < std::size(expectedClass)) ASSERT_EQ(open->className(), expectedClass[i]);
                 ASSERT_TRUE(QTest::qWaitForWindowActive(open));
+                // From here to the second reading only the key press and what it
+                // posts run: no timer fires, so the practice window's running
+                // clock reads the same in both.
                 const QStringList before = everything();
                 QTest::keyClick(open, keys[0].key(), keys[0].keyboardModifiers());
-                test::settle();
+                test::flush();
                 const QStringList after = everything();
                 EXPECT_TRUE(after == before) << changes(before, after).toStdString();
                 closeAllWindows();

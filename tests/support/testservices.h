@@ -25,6 +25,7 @@ public:
     void script(std::initializer_list<double> values) { draws.insert(draws.end(), values); }
 
     qint64 tickCount = 600;      // 10 s after start
+    qint64 tickStep = 0;         // added at each reading: a clock that runs on by itself
     QDate day = QDate(2026, 12, 13);
     QString date = QStringLiteral("13/12/2026");
     QString decimalSep = QStringLiteral(".");
@@ -50,7 +51,7 @@ public:
     int printedPages = 0;
 
     double rnd() override;
-    qint64 ticks() override { return tickCount; }
+    qint64 ticks() override { return tickCount += tickStep; }
     QDate today() override { return day; }
     QString shortDate() override { return date; }
     void beep() override { ++beeps; }
